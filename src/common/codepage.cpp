@@ -1,0 +1,119 @@
+#include "codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <stdexcept>
+
+namespace fendrake {
+namespace {
+
+CodePage gAnsiCodePage = CodePage::Cp932;
+
+class Iconv {
+public:
+    Iconv(const char* from, const char* to)
+        : cd_(iconv_open(to, from)), utf8Source(std::string_view(from) == "UTF-8") {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+        }
+    }
+    ~Iconv() { iconv_close(cd_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // Converts the whole input; unconvertible or malformed input units become the
+    // replacement, encoded in the target.
+    std::string Convert(std::string_view in, std::string_view replacement, size_t unitSize) {
+        std::string out;
+        out.reserve(in.size() + in.size() / 2 + 4);
+        char* inPtr = const_cast<char*>(in.data());
+        size_t inLeft = in.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<size_t>(outPtr - buffer));
+            if (rc != static_cast<size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL: skip one input unit (for a multibyte source, skip to
+            // the next plausible start) and put the replacement in its place.
+            out.append(replacement);
+            size_t skip = std::min(unitSize, inLeft);
+            if (unitSize == 1 && utf8Source) {
+                // Skip the continuation bytes too, so one character gives one replacement.
+                while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80) ++skip;
+            }
+            inPtr += skip;
+            inLeft -= skip;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+        out.append(buffer, static_cast<size_t>(outPtr - buffer));
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+    bool utf8Source;
+};
+
+size_t UnitSize(const char* from) {
+    std::string_view name(from);
+    return name.starts_with("UTF-16") ? 2 : 1;
+}
+
+std::string Replacement(const char* to) {
+    std::string_view name(to);
+    if (name.starts_with("UTF-16LE")) return std::string("?\0", 2);
+    return "?";
+}
+
+}  // namespace
+
+CodePage AnsiCodePage() { return gAnsiCodePage; }
+
+void SetAnsiCodePage(CodePage page) { gAnsiCodePage = page; }
+
+const char* CodePageName(CodePage page) { return page == CodePage::Cp932 ? "CP932" : "UTF-8"; }
+
+bool IsLeadByte(unsigned char byte) {
+    if (gAnsiCodePage != CodePage::Cp932) return false;
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string ConvertText(std::string_view text, const char* from, const char* to) {
+    if (text.empty()) return {};
+    if (std::string_view(from) == to && std::string_view(from) != "UTF-8") return std::string(text);
+    Iconv cd(from, to);
+    return cd.Convert(text, Replacement(to), UnitSize(from));
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+    return ConvertText(utf8, "UTF-8", CodePageName(gAnsiCodePage));
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+    return ConvertText(ansi, CodePageName(gAnsiCodePage), "UTF-8");
+}
+
+std::string Utf16ToAnsi(std::u16string_view utf16) {
+    std::string_view bytes(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2);
+    return ConvertText(bytes, "UTF-16LE", CodePageName(gAnsiCodePage));
+}
+
+std::u16string AnsiToUtf16(std::string_view ansi) {
+    std::string bytes = ConvertText(ansi, CodePageName(gAnsiCodePage), "UTF-16LE");
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    }
+    return out;
+}
+
+}  // namespace fendrake

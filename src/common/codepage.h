@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fendrake {
+
+// The program's ANSI code page: every byte string in the core is held in it.
+// CP932 (Shift_JIS as Windows extends it) is the default; UTF-8 is the one alternative.
+enum class CodePage { Cp932, Utf8 };
+
+CodePage AnsiCodePage();
+void SetAnsiCodePage(CodePage page);
+const char* CodePageName(CodePage page);  // the iconv name
+
+// True when the byte opens a double-byte character in the code page in force.
+bool IsLeadByte(unsigned char byte);
+
+// Conversions between the ANSI code page in force and Unicode. A character that
+// the target cannot hold becomes "?"; malformed input bytes become "?" as well.
+std::string Utf8ToAnsi(std::string_view utf8);
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf16ToAnsi(std::u16string_view utf16);
+std::u16string AnsiToUtf16(std::string_view ansi);
+
+// Converts between two explicitly named code pages (iconv names).
+std::string ConvertText(std::string_view text, const char* from, const char* to);
+
+}  // namespace fendrake

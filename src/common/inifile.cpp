@@ -1,0 +1,254 @@
+#include "inifile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+#include "codepage.h"
+#include "exception.h"
+#include "utils.h"
+
+namespace fendrake {
+namespace {
+
+struct Line {
+    std::string text;  // without its line end
+    bool crlf;         // ended by CR LF rather than LF alone
+};
+
+struct Document {
+    std::vector<Line> lines;
+    bool endsWithLineBreak = true;
+};
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file, or nullopt when it is missing or cannot be read (a directory, no right).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = read(file.get(), buffer, sizeof buffer);
+        if (n == 0) return content;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+Document Parse(const std::string& content) {
+    Document doc;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) {
+            doc.lines.push_back({content.substr(start), false});
+            doc.endsWithLineBreak = false;
+            break;
+        }
+        bool crlf = end > start && content[end - 1] == '\r';
+        doc.lines.push_back({content.substr(start, end - start - (crlf ? 1 : 0)), crlf});
+        start = end + 1;
+    }
+    return doc;
+}
+
+// ASCII letters compare without case; a double-byte character compares exactly.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto x = static_cast<unsigned char>(a[i]);
+        auto y = static_cast<unsigned char>(b[i]);
+        if (IsLeadByte(x)) {
+            if (i + 1 >= a.size() || x != y || a[i + 1] != b[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string> SectionName(const std::string& line) {
+    std::string trimmed = TrimBlanks(line);
+    if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
+    size_t close = trimmed.find(']');
+    if (close == std::string::npos) return std::nullopt;
+    return TrimBlanks(std::string_view(trimmed).substr(1, close - 1));
+}
+
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+
+std::optional<KeyValue> ParseKeyValue(const std::string& line) {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    std::string key = TrimBlanks(std::string_view(line).substr(0, eq));
+    if (key.empty() || key.front() == ';') return std::nullopt;
+    return KeyValue{key, TrimBlanks(std::string_view(line).substr(eq + 1))};
+}
+
+// Index range [begin, end) of the section's body lines, or nullopt when absent.
+std::optional<std::pair<size_t, size_t>> FindSection(const Document& doc, const std::string& section) {
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        auto name = SectionName(doc.lines[i].text);
+        if (!name || !SameName(*name, section)) continue;
+        size_t end = i + 1;
+        while (end < doc.lines.size() && !SectionName(doc.lines[end].text)) ++end;
+        return std::make_pair(i + 1, end);
+    }
+    return std::nullopt;
+}
+
+std::string Serialize(const Document& doc) {
+    std::string out;
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        out += doc.lines[i].text;
+        bool last = i + 1 == doc.lines.size();
+        if (last && !doc.endsWithLineBreak) break;
+        out += doc.lines[i].crlf ? "\r\n" : "\n";
+    }
+    return out;
+}
+
+class TempFile {
+public:
+    explicit TempFile(const std::filesystem::path& target) : path_(target.string() + ".XXXXXX") {
+        fd_ = mkstemp(path_.data());
+        created_ = fd_ >= 0;
+    }
+    ~TempFile() {
+        if (fd_ >= 0) close(fd_);
+        if (created_ && !committed_) unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool Ok() const { return fd_ >= 0; }
+
+    bool WriteAll(const std::string& content) {
+        size_t done = 0;
+        while (done < content.size()) {
+            ssize_t n = write(fd_, content.data() + done, content.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    bool CommitOver(const std::filesystem::path& target, mode_t mode) {
+        if (fchmod(fd_, mode) != 0 || fsync(fd_) != 0) return false;
+        int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) return false;
+        if (rename(path_.c_str(), target.c_str()) != 0) return false;
+        committed_ = true;
+        return true;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool committed_ = false;
+};
+
+}  // namespace
+
+TClass TIniFile::StaticClass() {
+    static const TClassInfo info{"TIniFile", TObject::StaticClass()};
+    return &info;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+    auto content = ReadWholeFile(path_);
+    if (!content) return defaultValue;
+    Document doc = Parse(*content);
+    auto range = FindSection(doc, section);
+    if (!range) return defaultValue;
+    for (size_t i = range->first; i < range->second; ++i) {
+        auto kv = ParseKeyValue(doc.lines[i].text);
+        if (kv && SameName(kv->key, key)) return kv->value;
+    }
+    return defaultValue;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string cannotWrite =
+        Format(Ansi("%s に書き込めません").c_str(), Utf8ToAnsi(path_.string()).c_str());
+    // A line break would split the entry and could forge other keys.
+    for (const std::string* part : {&section, &key, &value}) {
+        if (part->find_first_of("\r\n") != std::string::npos) throw Exception(cannotWrite);
+    }
+
+    Document doc;
+    mode_t mode = 0644;
+    if (auto content = ReadWholeFile(path_)) {
+        doc = Parse(*content);
+        struct stat st{};
+        if (stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    } else if (std::error_code ec; std::filesystem::exists(path_, ec)) {
+        // Present but unreadable: replacing it would lose its other lines.
+        throw Exception(cannotWrite);
+    }
+    const bool crlf = doc.lines.empty() || doc.lines.front().crlf;
+    const std::string entry = key + "=" + value;
+
+    if (auto range = FindSection(doc, section)) {
+        size_t insertAt = range->first;
+        bool replaced = false;
+        for (size_t i = range->first; i < range->second; ++i) {
+            auto kv = ParseKeyValue(doc.lines[i].text);
+            if (kv && SameName(kv->key, key)) {
+                doc.lines[i].text = entry;
+                replaced = true;
+                break;
+            }
+            if (!TrimBlanks(doc.lines[i].text).empty()) insertAt = i + 1;
+        }
+        if (!replaced) doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), Line{entry, crlf});
+    } else {
+        if (!doc.endsWithLineBreak && !doc.lines.empty()) doc.endsWithLineBreak = true;
+        doc.lines.push_back({"[" + section + "]", crlf});
+        doc.lines.push_back({entry, crlf});
+    }
+    if (!doc.lines.empty() && !doc.endsWithLineBreak && doc.lines.back().text == entry) {
+        doc.endsWithLineBreak = true;
+    }
+
+    TempFile temp(path_);
+    if (!temp.Ok() || !temp.WriteAll(Serialize(doc)) || !temp.CommitOver(path_, mode)) {
+        throw Exception(cannotWrite);
+    }
+}
+
+}  // namespace fendrake

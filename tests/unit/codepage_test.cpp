@@ -1,0 +1,37 @@
+#include "codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace fendrake {
+namespace {
+
+TEST(CodePage, Cp932RoundTripsJapaneseText) {
+    const std::string utf8 = "終了しました。ソ表";  // ソ and 表 end in 0x5C in CP932
+    const std::string ansi = Utf8ToAnsi(utf8);
+    EXPECT_EQ(ansi, "\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42\x83\x5C\x95\x5C");
+    EXPECT_EQ(AnsiToUtf8(ansi), utf8);
+}
+
+TEST(CodePage, UnrepresentableCharacterBecomesQuestionMark) {
+    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji has no CP932 form
+    EXPECT_EQ(AnsiToUtf8("a\x81"), "a?");  // a lead byte without its second byte
+}
+
+TEST(CodePage, Utf16Conversions) {
+    EXPECT_EQ(Utf16ToAnsi(u"\u3000x"), "\x81\x40x");
+    EXPECT_EQ(AnsiToUtf16("\x81\x40x"), u"\u3000x");
+}
+
+TEST(CodePage, LeadBytesFollowTheCodePageInForce) {
+    EXPECT_TRUE(IsLeadByte(0x81));
+    EXPECT_TRUE(IsLeadByte(0xFC));
+    EXPECT_FALSE(IsLeadByte(0xA0));  // half-width katakana is single-byte
+    EXPECT_FALSE(IsLeadByte(0x40));
+    SetAnsiCodePage(CodePage::Utf8);
+    EXPECT_FALSE(IsLeadByte(0x81));
+    EXPECT_EQ(Utf8ToAnsi("終"), "終");
+    SetAnsiCodePage(CodePage::Cp932);
+}
+
+}  // namespace
+}  // namespace fendrake

@@ -1,0 +1,113 @@
+#include "inifile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "codepage.h"
+#include "exception.h"
+
+namespace fendrake {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("fendrake-ini-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = dir_ / "Fendrake.ini";
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    void Put(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
+    std::string Get() {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+    fs::path path_;
+};
+
+TEST_F(IniFileTest, MissingFileReadsDefaults) {
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("USED", "DBNAME", ""), "");
+    EXPECT_EQ(ini.ReadString("USED", "DBNAME", "dflt"), "dflt");
+    EXPECT_FALSE(fs::exists(path_));
+}
+
+TEST_F(IniFileTest, WritesNewFileInWindowsForm) {
+    TIniFile ini(path_);
+    ini.WriteString("USED", "DBNAME", "ORCL");
+    ini.WriteString("USED", "USERNAME", "scott");
+    ini.WriteString("USED", "DBNAME", "PROD");
+    EXPECT_EQ(Get(), "[USED]\r\nDBNAME=PROD\r\nUSERNAME=scott\r\n");
+    EXPECT_EQ(ini.ReadString("used", "dbname", ""), "PROD");  // names compare without case
+}
+
+TEST_F(IniFileTest, KeepsEveryOtherLine) {
+    Put("; comment\n[Other]\nDBNAME=keep\n\n[used]\nusername = old \nnote without equals\n\n[Tail]\nx=1");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("USED", "USERNAME", ""), "old");
+    ini.WriteString("USED", "USERNAME", "new");
+    ini.WriteString("USED", "DBNAME", "db");
+    EXPECT_EQ(Get(), "; comment\n[Other]\nDBNAME=keep\n\n[used]\nUSERNAME=new\nnote without equals\nDBNAME=db\n\n[Tail]\nx=1");
+}
+
+TEST_F(IniFileTest, MalformedContentNeverCrashes) {
+    std::string content = "[USED\n=novalue\n\x01\x02\xff\xfe garbage\n";
+    content += "[USED]\n" + std::string(1 << 20, 'k') + "\nDBNAME=\x82\xA0ok\n";
+    content.push_back('\0');
+    Put(content);
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("USED", "DBNAME", ""), "\x82\xA0ok");
+    EXPECT_EQ(ini.ReadString("USED", "nothing", "d"), "d");
+}
+
+TEST_F(IniFileTest, UnwritableDirectoryRaisesAndLeavesTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    Put("[USED]\nDBNAME=old\n");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    TIniFile ini(path_);
+    try {
+        ini.WriteString("USED", "DBNAME", "new");
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Utf8ToAnsi(path_.string() + " に書き込めません"));
+    }
+    EXPECT_EQ(Get(), "[USED]\nDBNAME=old\n");
+}
+
+TEST_F(IniFileTest, MissingDirectoryRaisesTheWriteError) {
+    TIniFile ini(dir_ / "no-such-dir" / "Fendrake.ini");
+    EXPECT_THROW(ini.WriteString("USED", "DBNAME", "x"), Exception);
+}
+
+TEST_F(IniFileTest, DirectoryInTheFilesPlaceRaisesAndLeavesNoTemporaryFile) {
+    fs::create_directory(path_);
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("USED", "DBNAME", "d"), "d");
+    EXPECT_THROW(ini.WriteString("USED", "DBNAME", "x"), Exception);
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniFileTest, LineBreakInAValueIsRefusedAndNothingChanges) {
+    Put("[USED]\r\nDBNAME=old\r\n");
+    TIniFile ini(path_);
+    EXPECT_THROW(ini.WriteString("USED", "DBNAME", "x\r\n[USED]\r\nUSERNAME=forged"), Exception);
+    EXPECT_EQ(Get(), "[USED]\r\nDBNAME=old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temp file left
+}
+
+}  // namespace
+}  // namespace fendrake
