@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "sections.h"
+
+namespace fendrake {
+
+class TADOConnection;
+class TADOQuery;
+class TIniFile;
+
+// Everything the run asks of the person at the screen. The desktop window, the
+// command line and the tests each implement it.
+class TRunUi {
+public:
+    virtual ~TRunUi() = default;
+
+    // The save dialog: the chosen file, or nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseOutputFile() = 0;
+    // The confirmation box ("確認"); true only for "はい(&Y)".
+    virtual bool Confirm(const std::string& text) = 0;
+    // Whether the selection dialog is wanted for this run (ckbSelect).
+    virtual bool WantsSelection() = 0;
+    // Makes and shows the selection dialog; the ticked sections on OK, nullopt otherwise.
+    virtual std::optional<TSectionSet> SelectSections() = 0;
+    // Releases the selection dialog, if one was made; called at the end of every run.
+    virtual void ReleaseSelection() = 0;
+    // The error ("エラー") and information ("情報") boxes.
+    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowInformation(const std::string& text) = 0;
+    // Called after each written section with the number of objects it wrote.
+    virtual void SectionWritten(TSection /*section*/, size_t /*objects*/) {}
+};
+
+// The main window's objects the run works on.
+struct TRunContext {
+    TADOConnection& ADOConnection;
+    TADOQuery& Qry;
+    TADOQuery& Qry2;
+    TADOQuery& Qry3;
+    std::string& FUserName;
+    TIniFile* FIniFile;  // nullptr: the settings are not remembered (command line)
+};
+
+// How a run ended.
+enum class TRunEnd {
+    LogonFailed,
+    SaveCancelled,
+    FileFailed,
+    SelectionCancelled,
+    WriteFailed,
+    Completed,
+};
+
+// The generation run: log on, choose and create the file, select, write, report.
+// Texts in and out are bytes in the ANSI code page.
+class TGenerationRun {
+public:
+    TGenerationRun(TRunUi& ui, TRunContext context) : ui_(ui), context_(context) {}
+
+    TRunEnd Execute(const std::string& userName, const std::string& password, const std::string& serviceName);
+
+private:
+    TRunUi& ui_;
+    TRunContext context_;
+};
+
+}  // namespace fendrake

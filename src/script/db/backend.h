@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field.h"
+
+namespace fendrake {
+
+struct TColumnInfo {
+    std::string name;
+    TFieldKind kind;
+};
+
+struct TCellValue {
+    bool isNull = true;
+    std::string text;  // ANSI code page; numbers as canonical decimal text
+};
+
+// A forward-only stream of result rows.
+class TCursorBackend {
+public:
+    virtual ~TCursorBackend() = default;
+    virtual const std::vector<TColumnInfo>& Columns() const = 0;
+    // Fills the row and returns true, or returns false past the last row.
+    virtual bool Fetch(std::vector<TCellValue>& row) = 0;
+};
+
+// One logged-on database session. Errors raise EDatabaseError with the backend's text.
+class TSessionBackend {
+public:
+    virtual ~TSessionBackend() = default;
+    // Runs a statement written in Oracle's dialect; a backend for another DBMS adapts it first.
+    virtual std::unique_ptr<TCursorBackend> Execute(const std::string& sql) = 0;
+};
+
+struct TLogonParams {
+    std::string userId;      // ANSI
+    std::string password;    // ANSI; never placed in any message
+    std::string dataSource;  // ANSI: "sqlite:PATH" or an ODBC data source name
+};
+
+// Chooses the backend by the data source: "sqlite:PATH" opens a dictionary snapshot,
+// anything else is an ODBC data source name.
+std::unique_ptr<TSessionBackend> OpenSession(const TLogonParams& params);
+
+std::unique_ptr<TSessionBackend> OpenSqliteSession(const std::string& path);
+std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params);
+
+}  // namespace fendrake

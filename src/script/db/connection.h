@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "backend.h"
+
+namespace fendrake {
+
+class TADOQuery;
+
+// The database connection. Opening a query connects it when it is closed;
+// setting Connected to false closes every open query on it.
+class TADOConnection {
+public:
+    TADOConnection() = default;
+    ~TADOConnection();
+    TADOConnection(const TADOConnection&) = delete;
+    TADOConnection& operator=(const TADOConnection&) = delete;
+
+    const std::string& ConnectionString() const { return connectionString_; }
+    void SetConnectionString(std::string value) { connectionString_ = std::move(value); }
+
+    // Always off: no logon dialog is ever shown.
+    bool LoginPrompt() const { return false; }
+
+    bool Connected() const { return session_ != nullptr; }
+    void SetConnected(bool value);
+    void Open();
+    void Close();
+
+    // The open session; connects first when needed.
+    TSessionBackend& Session();
+
+private:
+    friend class TADOQuery;
+    void Attach(TADOQuery* query) { queries_.insert(query); }
+    void Detach(TADOQuery* query) { queries_.erase(query); }
+
+    std::string connectionString_;
+    std::unique_ptr<TSessionBackend> session_;
+    std::set<TADOQuery*> queries_;
+};
+
+}  // namespace fendrake

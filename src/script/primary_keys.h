@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+namespace fendrake {
+
+class TADOQuery;
+class TScriptFile;
+
+// The fixed statement Qry2 carries from its creation; nothing replaces it.
+void SetPrimaryKeysSQL(TADOQuery& Qry2);
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2);
+
+}  // namespace fendrake

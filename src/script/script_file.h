@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace fendrake {
+
+// The output script: created empty, written in one pass, every line ended by CR LF.
+// Bytes are written exactly as held. Every failed write, flush or close raises
+// EInOutError at once; nothing reports success over a lost line.
+class TScriptFile {
+public:
+    // Creates (truncates) the file for writing; raises EInOutError when it cannot.
+    explicit TScriptFile(const std::filesystem::path& path);
+    ~TScriptFile();  // closes without raising; call Close() to learn of a failure
+    TScriptFile(const TScriptFile&) = delete;
+    TScriptFile& operator=(const TScriptFile&) = delete;
+
+    void WriteLine(std::string_view text);  // the text, then CR LF
+    void WriteBlankLine() { WriteLine(" "); }
+    void WriteEmptyLine() { WriteLine(""); }
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+};
+
+}  // namespace fendrake

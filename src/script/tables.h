@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace fendrake {
+
+class TADOQuery;
+class TScriptFile;
+
+void SetTableSQL(TADOQuery& query);
+
+// Reads the tables query that the run opened on Qry; returns the number of tables written.
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry);
+
+}  // namespace fendrake
