@@ -1,1 +1,35 @@
-// in progress
+#include "connection.h"
+
+#include "connection_string.h"
+#include "query.h"
+
+namespace fendrake {
+
+TADOConnection::~TADOConnection() { Close(); }
+
+void TADOConnection::SetConnected(bool value) {
+    if (value) {
+        Open();
+    } else {
+        Close();
+    }
+}
+
+void TADOConnection::Open() {
+    if (session_ != nullptr) return;
+    session_ = OpenSession(ParseConnectionString(connectionString_));
+}
+
+void TADOConnection::Close() {
+    // Copy first: closing a query detaches it from the set.
+    const std::set<TADOQuery*> queries = queries_;
+    for (TADOQuery* query : queries) query->Close();
+    session_.reset();
+}
+
+TSessionBackend& TADOConnection::Session() {
+    Open();
+    return *session_;
+}
+
+}  // namespace fendrake

@@ -24,6 +24,9 @@ public:
     // A NULL reads as 0; a value that is not a whole number or does not fit raises EDatabaseError.
     int32_t AsInteger() const;
     int64_t AsLargeint() const;
+    // The exact decimal text of a whole number of any size; a NULL reads as "0".
+    // A value that is not a whole number raises EDatabaseError.
+    std::string AsWholeNumberText() const;
 
     void Assign(bool isNull, std::string text);
 

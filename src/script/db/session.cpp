@@ -1,1 +1,13 @@
-// in progress
+#include "backend.h"
+
+namespace fendrake {
+
+std::unique_ptr<TSessionBackend> OpenSession(const TLogonParams& params) {
+    constexpr std::string_view kSnapshotPrefix = "sqlite:";
+    if (params.dataSource.starts_with(kSnapshotPrefix)) {
+        return OpenSqliteSession(params.dataSource.substr(kSnapshotPrefix.size()));
+    }
+    return OpenOdbcSession(params);
+}
+
+}  // namespace fendrake

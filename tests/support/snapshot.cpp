@@ -1,0 +1,74 @@
+#include "snapshot.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+#include "codepage.h"
+#include "connection_string.h"
+
+namespace fendrake::test {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "fendrake-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::string ReadFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Golden(const std::string& name) {
+    return ReadFileBytes(fs::path(FENDRAKE_TEST_DATA_DIR) / "golden" / name);
+}
+
+std::string ScriptLines(std::initializer_list<std::string> utf8Lines) {
+    std::string out;
+    for (const std::string& line : utf8Lines) out += Utf8ToAnsi(line) + "\r\n";
+    return out;
+}
+
+void RunSqlOnFile(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    if (rc != SQLITE_OK) throw std::runtime_error("cannot open " + file.string());
+    char* error = nullptr;
+    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error != nullptr ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("fixture SQL failed: " + message);
+    }
+}
+
+TestSnapshot::TestSnapshot(const std::string& sql) : file_(dir_ / "snapshot.db") {
+    RunSqlOnFile(file_, ReadFileBytes(FENDRAKE_SCHEMA_SQL));
+    RunSqlOnFile(file_, sql);
+}
+
+TestDatabase::TestDatabase(const TestSnapshot& snapshot) {
+    ADOConnection.SetConnectionString(BuildConnectionString("", "SCOTT", Utf8ToAnsi(snapshot.Service())));
+}
+
+}  // namespace fendrake::test

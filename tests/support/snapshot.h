@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "connection.h"
+#include "query.h"
+
+namespace fendrake::test {
+
+// A private temporary directory, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A dictionary snapshot built in a temporary directory from the snapshot schema and
+// the given SQL (UTF-8 INSERT statements and the like).
+class TestSnapshot {
+public:
+    explicit TestSnapshot(const std::string& sql);
+    const std::filesystem::path& File() const { return file_; }
+    // The service name that opens it: "sqlite:" and its path.
+    std::string Service() const { return "sqlite:" + file_.string(); }
+
+private:
+    TempDir dir_;
+    std::filesystem::path file_;
+};
+
+// The main window's database objects, logged on to a snapshot.
+struct TestDatabase {
+    explicit TestDatabase(const TestSnapshot& snapshot);
+    TADOConnection ADOConnection;
+    TADOQuery Qry{ADOConnection};
+    TADOQuery Qry2{ADOConnection};
+    TADOQuery Qry3{ADOConnection};
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The expected script in tests/data/golden/<name>.
+std::string Golden(const std::string& name);
+
+// Lines joined and each ended by CR LF, converted from UTF-8 to the ANSI code page:
+// the way to write a small expected script inline.
+std::string ScriptLines(std::initializer_list<std::string> utf8Lines);
+
+// Runs one SQL script (UTF-8) on a new or existing SQLite file.
+void RunSqlOnFile(const std::filesystem::path& file, const std::string& sql);
+
+}  // namespace fendrake::test
