@@ -1,1 +1,57 @@
-// in progress
+#include "comments.h"
+
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+
+namespace fendrake {
+namespace {
+
+// One COMMENT statement per commented row, each on exactly one line.
+size_t WriteComments(TScriptFile& file, TADOQuery& Qry3, const std::string& target,
+                     std::string (*objectName)(TADOQuery&)) {
+    size_t written = 0;
+    Qry3.Open();
+    Qry3.First();
+    while (!Qry3.Eof()) {
+        TField& comments = Qry3.FieldByName("COMMENTS");
+        if (!comments.IsNull()) {
+            file.WriteLine(LineBreaksToSpaces("COMMENT ON " + target + " " + objectName(Qry3) + " IS '" +
+                                              QuoteLiteral(comments.AsString()) + "';"));
+            ++written;
+        }
+        Qry3.Next();
+    }
+    return written;
+}
+
+std::string TableName(TADOQuery& query) { return query.FieldByName("TABLE_NAME").AsString(); }
+
+std::string ColumnName(TADOQuery& query) {
+    return query.FieldByName("TABLE_NAME").AsString() + "." + query.FieldByName("COLUMN_NAME").AsString();
+}
+
+}  // namespace
+
+void SetTableCommentsSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select TABLE_NAME,COMMENTS from user_tab_comments order by table_name"});
+}
+
+void SetColumnCommentsSQL(TADOQuery& query) {
+    SetUpQuery(query,
+               {"select TABLE_NAME,COLUMN_NAME,COMMENTS from USER_COL_COMMENTS order by table_name,column_name"});
+}
+
+size_t WriteTableComments(TScriptFile& file, TADOQuery& Qry3) {
+    WriteSectionOpening(file, TSection::TableComments);
+    SetTableCommentsSQL(Qry3);
+    return WriteComments(file, Qry3, "TABLE", TableName);
+}
+
+size_t WriteColumnComments(TScriptFile& file, TADOQuery& Qry3) {
+    WriteSectionOpening(file, TSection::ColumnComments);
+    SetColumnCommentsSQL(Qry3);
+    return WriteComments(file, Qry3, "COLUMN", ColumnName);
+}
+
+}  // namespace fendrake

@@ -1,1 +1,50 @@
-// in progress
+#include "indexes.h"
+
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+#include "statement_lines.h"
+
+namespace fendrake {
+
+void SetIndexesSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
+                       "\"INITIAL\",i.next_extent/1024 \"NEXT\",",
+                       "i.min_extents,i.max_extents,i.pct_increase,ic.column_name",
+                       "from user_indexes i,user_constraints c,user_ind_columns ic",
+                       "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and "
+                       "c.constraint_name is null",
+                       "order by i.index_name,ic.column_position"});
+}
+
+size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {
+    WriteSectionOpening(file, TSection::Indexes);
+    SetIndexesSQL(Qry3);
+    Qry3.Open();
+    Qry3.First();
+    size_t indexes = 0;
+    while (!Qry3.Eof()) {
+        const std::string index = Qry3.FieldByName("INDEX_NAME").AsString();
+        const bool unique = Qry3.FieldByName("UNIQUENESS").AsString() == "UNIQUE";
+        file.WriteLine((unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + index + " ON " +
+                       Qry3.FieldByName("TABLE_NAME").AsString() + "(");
+        ++indexes;
+        for (bool first = true;; first = false) {
+            if (!first) file.WriteLine(",");
+            file.WriteLine(Qry3.FieldByName("COLUMN_NAME").AsString());
+            const std::string tablespace = Qry3.FieldByName("TABLESPACE_NAME").AsString();
+            std::optional<std::string> storage = StorageLine(Qry3);
+            Qry3.Next();
+            if (!Qry3.Eof() && Qry3.FieldByName("INDEX_NAME").AsString() == index) continue;
+            TStatementEnd end;
+            end.Add(tablespace.empty() ? ")" : ") TABLESPACE " + tablespace);
+            end.SetStorage(std::move(storage));
+            end.WriteTo(file);
+            if (!Qry3.Eof()) file.WriteBlankLine();
+            break;
+        }
+    }
+    return indexes;
+}
+
+}  // namespace fendrake

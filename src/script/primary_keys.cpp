@@ -1,1 +1,51 @@
-// in progress
+#include "primary_keys.h"
+
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+#include "statement_lines.h"
+
+namespace fendrake {
+
+void SetPrimaryKeysSQL(TADOQuery& Qry2) {
+    SetUpQuery(Qry2, {"select i.table_name,c.constraint_name,ic.column_name,i.initial_extent/1024 \"INITIAL\",",
+                      "i.next_extent/1024 \"NEXT\",i.min_extents,i.max_extents,i.pct_increase,i.tablespace_name  ",
+                      "from user_indexes i,user_constraints c,user_ind_columns ic  ",
+                      "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
+                      "c.constraint_type='P' order by c.table_name,ic.column_position"});
+}
+
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
+    WriteSectionOpening(file, TSection::PrimaryKeys);
+    Qry2.Open();
+    Qry2.First();
+    size_t keys = 0;
+    while (!Qry2.Eof()) {
+        const std::string key = Qry2.FieldByName("CONSTRAINT_NAME").AsString();
+        file.WriteLine("ALTER TABLE " + Qry2.FieldByName("TABLE_NAME").AsString() + " ADD CONSTRAINT " + key +
+                       " PRIMARY KEY (");
+        ++keys;
+        for (;;) {
+            const std::string column = "  " + Qry2.FieldByName("COLUMN_NAME").AsString();
+            const std::string tablespace = Qry2.FieldByName("TABLESPACE_NAME").AsString();
+            std::optional<std::string> storage = StorageLine(Qry2);
+            Qry2.Next();
+            if (!Qry2.Eof() && Qry2.FieldByName("CONSTRAINT_NAME").AsString() == key) {
+                file.WriteLine(column + ",");
+                continue;
+            }
+            // The group's last row gives the index's tablespace and storage.
+            file.WriteLine(column);
+            TStatementEnd end;
+            end.Add(tablespace.empty() ? ")" : ") USING INDEX TABLESPACE " + tablespace);
+            end.SetStorage(std::move(storage));
+            const bool hasStorage = end.HasStorage();
+            end.WriteTo(file);
+            if (!Qry2.Eof() && hasStorage) file.WriteEmptyLine();
+            break;
+        }
+    }
+    return keys;
+}
+
+}  // namespace fendrake

@@ -1,1 +1,44 @@
-// in progress
+#include "privileges.h"
+
+#include <string>
+
+#include "field.h"
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+
+namespace fendrake {
+
+std::string NotInSystemUsers(const std::string& columnName) {
+    return columnName + " not in (" + "'OUTLN','SYS','SYSTEM','WMSYS'" + ")";
+}
+
+void SetPrivilegeSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select * from all_tab_privs where", NotInSystemUsers("GRANTOR"),
+                       "ORDER BY TABLE_SCHEMA,TABLE_NAME"});
+}
+
+size_t WritePrivileges(TScriptFile& file, TADOQuery& Qry3) {
+    WriteSectionOpening(file, TSection::Privileges);
+    SetPrivilegeSQL(Qry3);
+    Qry3.Open();
+    Qry3.First();
+    size_t written = 0;
+    while (!Qry3.Eof()) {
+        std::string line = "GRANT " + Qry3.FieldByName("PRIVILEGE").AsString() + " ON " +
+                           Qry3.FieldByName("TABLE_SCHEMA").AsString() + "." +
+                           Qry3.FieldByName("TABLE_NAME").AsString() + " TO " +
+                           Qry3.FieldByName("GRANTEE").AsString();
+        // Object privileges are passed on with GRANT OPTION; ADMIN OPTION is for system privileges
+        // and roles.
+        if (Qry3.FieldByName("GRANTABLE").AsString() == "YES") line += " WITH GRANT OPTION";
+        line += ";";
+        Qry3.Next();
+        file.WriteLine(RemoveLineBreaks(line));
+        ++written;
+    }
+    // Qry3 stays open; the next set-up closes it.
+    return written;
+}
+
+}  // namespace fendrake

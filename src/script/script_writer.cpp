@@ -1,1 +1,48 @@
-// in progress
+#include "script_writer.h"
+
+#include "comments.h"
+#include "constraints.h"
+#include "indexes.h"
+#include "primary_keys.h"
+#include "privileges.h"
+#include "sequences.h"
+#include "stored_source.h"
+#include "synonyms.h"
+#include "tables.h"
+
+namespace fendrake {
+
+size_t WriteSection(TScriptFile& file, TSection section, TScriptQueries& queries) {
+    switch (section) {
+        case TSection::Tables:
+            return WriteTables(file, queries.Qry);
+        case TSection::TableComments:
+            return WriteTableComments(file, queries.Qry3);
+        case TSection::ColumnComments:
+            return WriteColumnComments(file, queries.Qry3);
+        case TSection::PrimaryKeys:
+            return WritePrimaryKeys(file, queries.Qry2);
+        case TSection::Indexes:
+            return WriteIndexes(file, queries.Qry3);
+        case TSection::CheckConstraints:
+            return WriteCheckConstraints(file, queries.Qry3);
+        case TSection::UniqueConstraints:
+            return WriteUniqueConstraints(file, queries.Qry3);
+        case TSection::Sequences:
+            return WriteSequences(file, queries.Qry3);
+        case TSection::Types:
+        case TSection::TypeBodies:
+        case TSection::ProcAndFunc:
+        case TSection::Packages:
+        case TSection::PackageBodies:
+        case TSection::Triggers:
+            return WriteStoredSource(file, section, queries.Qry, queries.Qry3);
+        case TSection::Synonyms:
+            return WriteSynonyms(file, queries.Qry3, queries.FUserName);
+        case TSection::Privileges:
+            return WritePrivileges(file, queries.Qry3);
+    }
+    return 0;
+}
+
+}  // namespace fendrake

@@ -1,1 +1,131 @@
-// in progress
+#include "stored_source.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "field.h"
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+
+namespace fendrake {
+
+void SetTypeListSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE' ORDER BY NAME"});
+}
+
+void SetTypeSourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'TYPE'",
+                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+}
+
+void SetTypeBodyListSQL(TADOQuery& query) {
+    SetUpQuery(query,
+               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME"});
+}
+
+void SetTypeBodySourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'",
+                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+}
+
+void SetProcListSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select DISTINCT OBJECT_NAME from USER_PROCEDURES ORDER BY OBJECT_NAME"});
+}
+
+void SetProcSourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query,
+               {"select TEXT from USER_SOURCE",
+                "where NAME = '" + QuoteLiteral(name) + "' and TYPE IN ('PROCEDURE','FUNCTION')",
+                "order by LINE"});
+}
+
+void SetPackageListSQL(TADOQuery& query) {
+    SetUpQuery(query,
+               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME"});
+}
+
+void SetPackageSourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE'",
+                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+}
+
+void SetPackageBodyListSQL(TADOQuery& query) {
+    SetUpQuery(query,
+               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE BODY' ORDER BY NAME"});
+}
+
+void SetPackageBodySourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'",
+                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+}
+
+void SetTriggerListSQL(TADOQuery& query) {
+    SetUpQuery(query, {"select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME"});
+}
+
+void SetTriggerSourceSQL(TADOQuery& query, const std::string& name) {
+    SetUpQuery(query,
+               {"select TEXT from USER_SOURCE",
+                "where NAME = '" + QuoteLiteral(name) + "' and TYPE = 'TRIGGER'", "order by LINE"});
+}
+
+namespace {
+
+// What sets one stored-source section apart from the others.
+struct TStoredSourceMember {
+    TSection section;
+    const char* nameField;
+    void (*setListSQL)(TADOQuery&);
+    void (*setSourceSQL)(TADOQuery&, const std::string&);
+    bool terminatorForEmptySource;  // types keep the "/" even when no source line is found
+};
+
+constexpr TStoredSourceMember kMembers[] = {
+    {TSection::Types, "NAME", SetTypeListSQL, SetTypeSourceSQL, true},
+    {TSection::TypeBodies, "NAME", SetTypeBodyListSQL, SetTypeBodySourceSQL, true},
+    {TSection::ProcAndFunc, "OBJECT_NAME", SetProcListSQL, SetProcSourceSQL, false},
+    {TSection::Packages, "NAME", SetPackageListSQL, SetPackageSourceSQL, false},
+    {TSection::PackageBodies, "NAME", SetPackageBodyListSQL, SetPackageBodySourceSQL, false},
+    {TSection::Triggers, "TRIGGER_NAME", SetTriggerListSQL, SetTriggerSourceSQL, false},
+};
+
+const TStoredSourceMember& MemberOf(TSection section) {
+    for (const TStoredSourceMember& member : kMembers) {
+        if (member.section == section) return member;
+    }
+    throw std::invalid_argument("not a stored-source section");
+}
+
+}  // namespace
+
+size_t WriteStoredSource(TScriptFile& file, TSection section, TADOQuery& Qry, TADOQuery& Qry3) {
+    const TStoredSourceMember& member = MemberOf(section);
+    WriteSectionOpening(file, member.section);
+    member.setListSQL(Qry3);
+    Qry3.Open();
+    Qry3.First();
+    size_t written = 0;
+    for (; !Qry3.Eof(); Qry3.Next()) {
+        // Copied: the list row changes when Qry3 moves on.
+        const std::string name = Qry3.FieldByName(member.nameField).AsString();
+        member.setSourceSQL(Qry, name);
+        Qry.Open();
+        Qry.First();
+        if (Qry.IsEmpty() && !member.terminatorForEmptySource) continue;
+        if (!Qry.IsEmpty()) ++written;
+        std::string line = "CREATE OR REPLACE ";
+        while (!Qry.Eof()) {
+            line += Qry.FieldByName("TEXT").AsString();
+            Qry.Next();
+            file.WriteLine(RemoveLineBreaks(line));
+            line.clear();
+        }
+        file.WriteLine("/");
+        file.WriteEmptyLine();
+    }
+    // Both queries stay open; the next set-up closes them.
+    return written;
+}
+
+}  // namespace fendrake

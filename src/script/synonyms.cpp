@@ -1,1 +1,50 @@
-// in progress
+#include "synonyms.h"
+
+#include <string>
+
+#include "field.h"
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+
+namespace fendrake {
+namespace {
+
+// Byte by byte, a to z only: the name is held in the ANSI code page.
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+void SetSynonymSQL(TADOQuery& query, const std::string& userName) {
+    SetUpQuery(query, {"SELECT * FROM ALL_SYNONYMS WHERE TABLE_OWNER = '" +
+                           QuoteLiteral(UpperAscii(userName)) + "'",
+                       "ORDER BY SYNONYM_NAME"});
+}
+
+size_t WriteSynonyms(TScriptFile& file, TADOQuery& Qry3, const std::string& userName) {
+    WriteSectionOpening(file, TSection::Synonyms);
+    SetSynonymSQL(Qry3, userName);
+    Qry3.Open();
+    Qry3.First();
+    size_t written = 0;
+    while (!Qry3.Eof()) {
+        std::string line = Qry3.FieldByName("OWNER").AsString() == "PUBLIC"
+                               ? "CREATE PUBLIC SYNONYM "
+                               : "CREATE SYNONYM ";
+        line += Qry3.FieldByName("SYNONYM_NAME").AsString() + " FOR " +
+                Qry3.FieldByName("TABLE_OWNER").AsString() + "." +
+                Qry3.FieldByName("TABLE_NAME").AsString() + ";";
+        Qry3.Next();
+        file.WriteLine(RemoveLineBreaks(line));
+        ++written;
+    }
+    // Qry3 stays open; the next set-up closes it.
+    return written;
+}
+
+}  // namespace fendrake

@@ -1,1 +1,94 @@
-// in progress
+#include "tables.h"
+
+#include "column_types.h"
+#include "query.h"
+#include "script_file.h"
+#include "script_format.h"
+#include "statement_lines.h"
+#include "utils.h"
+
+namespace fendrake {
+namespace {
+
+// The table-level values of the current row, kept for the closing lines.
+struct TableAttributes {
+    std::string tablespace;
+    std::string pctFree;
+    std::string pctUsed;
+    std::optional<std::string> storage;
+};
+
+TableAttributes ReadAttributes(TADOQuery& query) {
+    return {query.FieldByName("TABLESPACE_NAME").AsString(), query.FieldByName("PCT_FREE").AsString(),
+            query.FieldByName("PCT_USED").AsString(), StorageLine(query)};
+}
+
+// The column line of the current row, without what follows it.
+std::string ColumnLine(TADOQuery& query) {
+    std::string line = "  " + query.FieldByName("COLUMN_NAME").AsString() + ColumnTypeText(query);
+    const std::string defaultText = TrimBlanks(query.FieldByName("DATA_DEFAULT").AsString());
+    if (!defaultText.empty()) line += " DEFAULT " + defaultText;
+    if (TrimBlanks(query.FieldByName("NULLABLE").AsString()) == "N") line += " NOT NULL";
+    return line;
+}
+
+// The last column line and the closing lines of a table. A middle table is closed
+// after its column line with ") ", the last one on a line of its own.
+void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine, const TableAttributes& table,
+                   bool lastTable) {
+    TStatementEnd end;
+    if (lastTable) {
+        end.Add(lastColumnLine);
+        end.Add(table.tablespace.empty() ? ")" : ")TABLESPACE " + table.tablespace + " ");
+    } else {
+        end.Add(lastColumnLine + ") ");
+        if (!table.tablespace.empty()) end.Add(" TABLESPACE " + table.tablespace + " ");
+    }
+    std::string pct;
+    if (!table.pctFree.empty()) pct += " PCTFREE " + table.pctFree;
+    if (!table.pctUsed.empty()) pct += " PCTUSED " + table.pctUsed;
+    if (!pct.empty()) end.Add(" " + pct);
+    end.SetStorage(table.storage);
+    end.WriteTo(file);
+    if (!lastTable) file.WriteBlankLine();
+}
+
+}  // namespace
+
+void SetTableSQL(TADOQuery& query) {
+    SetUpQuery(query,
+               {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 \"INITIAL\","
+                "t.next_extent/1024 \"NEXT\",t.min_extents,",
+                "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
+                "c.data_scale,c.nullable,c.data_default ",
+                "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
+                "order by t.table_name,c.column_id"});
+}
+
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
+    Qry.First();
+    std::string tableName = "  ";
+    size_t tables = 0;
+    WriteSectionOpening(file, TSection::Tables);
+    while (!Qry.Eof()) {
+        const std::string rowTable = Qry.FieldByName("TABLE_NAME").AsString();
+        if (rowTable != tableName) {
+            tableName = rowTable;
+            file.WriteLine("CREATE TABLE " + tableName + " (");
+            ++tables;
+        }
+        const std::string line = ColumnLine(Qry);
+        const TableAttributes attributes = ReadAttributes(Qry);
+        Qry.Next();
+        if (Qry.Eof()) {
+            WriteTableEnd(file, line, attributes, true);
+        } else if (Qry.FieldByName("TABLE_NAME").AsString() == tableName) {
+            file.WriteLine(line + ",");
+        } else {
+            WriteTableEnd(file, line, attributes, false);
+        }
+    }
+    return tables;
+}
+
+}  // namespace fendrake

@@ -1,1 +1,98 @@
+#include "privileges.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "exception.h"
+#include "script_file.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+using test::Golden;
+using test::ReadFileBytes;
+using test::ScriptLines;
+using test::TempDir;
+using test::TestDatabase;
+using test::TestSnapshot;
+
+const std::string kOpening = ScriptLines(
+    {" ", " ", " ", "-- PRIVILEGES --------------------------------------------------------", " "});
+
+// One grant from each system account, on the user's objects and on their own.
+constexpr const char* kSystemGrants = R"sql(
+INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
+  ('SYS', 'SCOTT', 'SYS', 'DBMS_LOCK', 'EXECUTE', 'NO'),
+  ('SYSTEM', 'SCOTT', 'SYSTEM', 'HELP', 'SELECT', 'NO'),
+  ('OUTLN', 'SCOTT', 'OUTLN', 'OL$', 'SELECT', 'NO'),
+  ('WMSYS', 'SCOTT', 'WMSYS', 'WM$VERSION', 'SELECT', 'NO'),
+  ('SYS', 'HR', 'SCOTT', 'EMP_HIST', 'SELECT', 'YES');
+)sql";
+
+struct TWritten {
+    std::string bytes;
+    size_t count;
+};
+
+TWritten WriteFrom(const std::string& sql) {
+    TestSnapshot snap(sql);
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    const size_t count = WritePrivileges(file, db.Qry3);
+    file.Close();
+    return {ReadFileBytes(dir / "out.sql"), count};
+}
+
+TEST(PrivilegesTest, GrantsInSchemaAndObjectOrder) {
+    const TWritten out = WriteFrom(std::string(kSystemGrants) + R"sql(
+INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
+  ('SCOTT', 'HR', 'SCOTT', 'EMP', 'SELECT', 'YES'),
+  ('SCOTT', 'HR', 'SCOTT', 'DEPT', 'INSERT', 'NO'),
+  ('SCOTT', 'PUBLIC', 'SCOTT', 'BONUS', 'UPDATE', 'yes'),
+  ('SCOTT', 'BLAKE', 'SCOTT', 'SALGRADE', 'DELETE', NULL),
+  ('HR', 'SCOTT', 'HR', 'JOBS', 'SELECT', 'NO'),
+  ('SCOTT', 'HR', 'SCOTT', 'V_' || char(10) || 'EMP', 'SELECT', ' YES');
+)sql");
+    EXPECT_EQ(out.bytes, Golden("privileges_grants.sql"));
+    EXPECT_EQ(out.count, 6u);
+}
+
+TEST(PrivilegesTest, NoGrantsGiveOpeningOnly) {
+    const TWritten out = WriteFrom(kSystemGrants);
+    EXPECT_EQ(out.bytes, kOpening);
+    EXPECT_EQ(out.count, 0u);
+}
+
+TEST(PrivilegesTest, NotInSystemUsers) {
+    EXPECT_EQ(NotInSystemUsers("GRANTOR"), "GRANTOR not in ('OUTLN','SYS','SYSTEM','WMSYS')");
+    EXPECT_EQ(NotInSystemUsers("OWNER"), "OWNER not in ('OUTLN','SYS','SYSTEM','WMSYS')");
+}
+
+TEST(PrivilegesTest, StatementText) {
+    TestSnapshot snap("");
+    TestDatabase db(snap);
+    db.Qry3.SQL.Add("stale line");
+    SetPrivilegeSQL(db.Qry3);
+    EXPECT_EQ(
+        db.Qry3.SQL.Text(),
+        "select * from all_tab_privs where\r\nGRANTOR not in ('OUTLN','SYS','SYSTEM','WMSYS')\r\n"
+        "ORDER BY TABLE_SCHEMA,TABLE_NAME\r\n");
+    EXPECT_TRUE(db.Qry3.Prepared);
+    EXPECT_FALSE(db.Qry3.Active());
+}
+
+TEST(PrivilegesTest, QueryErrorPropagatesAfterOpening) {
+    TestSnapshot snap("DROP TABLE ALL_TAB_PRIVS;");
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    EXPECT_THROW(WritePrivileges(file, db.Qry3), EDatabaseError);
+    file.Close();
+    EXPECT_EQ(ReadFileBytes(dir / "out.sql"), kOpening);
+}
+
+}  // namespace
+}  // namespace fendrake

@@ -1,1 +1,88 @@
 #include <gtest/gtest.h>
+
+#include "exception.h"
+#include "script_format.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+TEST(Banners, LengthsAreExact) {
+    const size_t lengths[] = {69, 75, 75, 75, 70, 73, 74, 72, 70, 70, 73, 70, 69, 72, 70, 70};
+    for (const TSectionInfo& info : Sections()) {
+        EXPECT_EQ(info.banner.size(), lengths[SectionIndex(info.section)]) << info.banner;
+        EXPECT_TRUE(info.banner.starts_with("-- "));
+        EXPECT_EQ(info.blankLineAfterBanner, SectionIndex(info.section) >= 5);
+    }
+}
+
+TEST(ScriptFile, LinesEndInCrLfAndBlankLinesHoldOneSpace) {
+    const std::string out = test::ScriptOutput([](TScriptFile& file) {
+        file.WriteLine("a");
+        file.WriteBlankLine();
+        file.WriteEmptyLine();
+        file.WriteLine("x\r\ny");
+        WriteSectionOpening(file, TSection::Sequences);
+    });
+    EXPECT_EQ(out, "a\r\n \r\n\r\nx\r\ny\r\n \r\n \r\n \r\n" + std::string(SectionInfo(TSection::Sequences).banner) +
+                       "\r\n \r\n");
+}
+
+TEST(ScriptFile, FullDiskIsAnInputOutputError) {
+    TScriptFile file("/dev/full");
+    bool failed = false;
+    try {
+        // The error surfaces at the write that fills the buffer, or at the latest at Close.
+        for (int i = 0; i < 100000; ++i) file.WriteLine("CREATE TABLE T (");
+        file.Close();
+    } catch (const EInOutError& e) {
+        failed = true;
+        EXPECT_EQ(e.ErrorCode(), ENOSPC);
+    }
+    EXPECT_TRUE(failed);
+}
+
+TEST(ScriptFile, UncreatableFileIsAnInputOutputError) {
+    test::TempDir dir;
+    EXPECT_THROW(TScriptFile(dir / "no-such-dir" / "out.sql"), EInOutError);
+}
+
+TEST(Quoting, SingleQuotesAreDoubled) {
+    EXPECT_EQ(QuoteLiteral("O'Brien''s"), "O''Brien''''s");
+    EXPECT_EQ(LineBreaksToSpaces("a\r\nb\rc\nd\n\re"), "a b c d  e");
+    EXPECT_EQ(RemoveLineBreaks("a\r\nb\rc\nd"), "abcd");
+}
+
+TEST(NumFieldToStr, ExactTextOfAnyWholeNumber) {
+    test::TestSnapshot snapshot(
+        "CREATE TABLE N (ID, V); INSERT INTO N VALUES (1, NULL), (2, -5), (3, 2147483648), "
+        "(4, '999999999999999999999999999'), (5, '-99999999999999999999999999'), (6, 64.0), (7, 0.5), (8, 'abc');");
+    test::TestDatabase db(snapshot);
+    db.Qry.SQL.Add("select V from N order by ID");
+    db.Qry.Open();
+    for (const char* expected : {"0", "-5", "2147483648", "999999999999999999999999999",
+                                 "-99999999999999999999999999", "64"}) {
+        EXPECT_EQ(NumFieldToStr(db.Qry.FieldByName("V")), expected);
+        db.Qry.Next();
+    }
+    EXPECT_THROW(NumFieldToStr(db.Qry.FieldByName("V")), EDatabaseError);  // 0.5
+    db.Qry.Next();
+    EXPECT_THROW(NumFieldToStr(db.Qry.FieldByName("V")), EDatabaseError);  // abc
+}
+
+TEST(SetUpQuery, RewindsClosesAndReplacesTheStatement) {
+    test::TestSnapshot snapshot("CREATE TABLE N (ID); INSERT INTO N VALUES (1), (2);");
+    test::TestDatabase db(snapshot);
+    db.Qry.SQL.Add("select ID from N order by ID");
+    db.Qry.Open();
+    db.Qry.Next();
+    SetUpQuery(db.Qry, {"select ID from N", "where ID = 2"});
+    EXPECT_FALSE(db.Qry.Active());
+    EXPECT_TRUE(db.Qry.Prepared);
+    EXPECT_EQ(db.Qry.SQL.Join("\r\n"), "select ID from N\r\nwhere ID = 2");
+    db.Qry.Open();
+    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
+}
+
+}  // namespace
+}  // namespace fendrake

@@ -1,1 +1,365 @@
+#include "stored_source.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exception.h"
+#include "script_file.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+using test::Golden;
+using test::ReadFileBytes;
+using test::ScriptLines;
+using test::TempDir;
+using test::TestDatabase;
+using test::TestSnapshot;
+
+std::string Opening(const std::string& banner) { return ScriptLines({" ", " ", " ", banner, " "}); }
+
+std::string Lines(const std::vector<std::string>& utf8Lines) {
+    std::string out;
+    for (const std::string& line : utf8Lines) out += ScriptLines({line});
+    return out;
+}
+
+struct TWritten {
+    std::string bytes;
+    size_t count;
+};
+
+TWritten WriteFrom(const std::string& sql, TSection section) {
+    TestSnapshot snap(sql);
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    const size_t count = WriteStoredSource(file, section, db.Qry, db.Qry3);
+    file.Close();
+    return {ReadFileBytes(dir / "out.sql"), count};
+}
+
+constexpr const char* kProcedureBanner =
+    "-- PROCEDURES AND FUNCTIONS ---------------------------------------------";
+
+struct TMember {
+    const char* name;
+    TSection section;
+    const char* banner;
+    const char* golden;
+    size_t objects;
+};
+
+const TMember kMembers[] = {
+    {"Types", TSection::Types,
+     "-- TYPES -------------------------------------------------------------",
+     "stored_source_types.sql", 2},
+    {"TypeBodies", TSection::TypeBodies,
+     "-- TYPE BODIES -------------------------------------------------------",
+     "stored_source_type_bodies.sql", 2},
+    {"ProcAndFunc", TSection::ProcAndFunc, kProcedureBanner, "stored_source_procedures.sql", 2},
+    {"Packages", TSection::Packages,
+     "-- PACKAGES ----------------------------------------------------------",
+     "stored_source_packages.sql", 2},
+    {"PackageBodies", TSection::PackageBodies,
+     "-- PACKAGE BODIES ---------------------------------------------------",
+     "stored_source_package_bodies.sql", 2},
+    {"Triggers", TSection::Triggers,
+     "-- TRIGGERS ------------------------------------------------------------",
+     "stored_source_triggers.sql", 2},
+};
+
+std::string MemberName(const testing::TestParamInfo<TMember>& info) { return info.param.name; }
+
+// Two objects of every kind, one of each with a quote in its name; types and
+// packages share names with their bodies, and a package is listed in USER_PROCEDURES.
+// Rows are inserted out of order so that the ORDER BY clauses matter.
+constexpr const char* kSchemaObjects = R"sql(
+INSERT INTO USER_SOURCE VALUES ('TRG_O''X', 'TRIGGER', 1, 'TRIGGER "TRG_O''X" AFTER DELETE ON DEPT BEGIN NULL; END;');
+INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 5, 'END;');
+INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 4, '  :NEW.ID := 1;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 3, 'BEGIN' || char(10));
+INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 2, 'FOR EACH ROW' || char(10));
+INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 1, 'TRIGGER TRG_EMP BEFORE INSERT ON EMP' || char(10));
+INSERT INTO USER_SOURCE VALUES ('PKG_O''K', 'PACKAGE BODY', 1, 'PACKAGE BODY "PKG_O''K" IS BEGIN X := 1; END;');
+INSERT INTO USER_SOURCE VALUES ('PKG_O''K', 'PACKAGE', 1, 'PACKAGE "PKG_O''K" IS X NUMBER; END;');
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 3, 'END;');
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 2, '  PROCEDURE DO_IT IS BEGIN NULL; END;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 1, 'PACKAGE BODY PKG_A IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 3, 'END;');
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 2, '  PROCEDURE DO_IT;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 1, 'PACKAGE PKG_A IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 4, 'END;');
+INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 3, '  NULL;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 2, 'BEGIN' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 1, 'PROCEDURE P_HELLO IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 4, 'END;');
+INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 3, '  RETURN 1;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 2, 'BEGIN' || char(10));
+INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 1, 'FUNCTION "F_O''NE" RETURN NUMBER IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_O''NEIL', 'TYPE BODY', 1,
+  'TYPE BODY "T_O''NEIL" AS MEMBER PROCEDURE P IS BEGIN NULL; END; END;');
+INSERT INTO USER_SOURCE VALUES ('T_O''NEIL', 'TYPE', 1, 'TYPE "T_O''NEIL" AS OBJECT (N NUMBER);' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 6, 'END;');
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 5, '  END;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 4, '    RETURN CITY;' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 3, '  BEGIN' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 2, '  MEMBER FUNCTION LABEL RETURN VARCHAR2 IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 1, 'TYPE BODY T_ADDR AS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 4, ');');
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 3, '  MEMBER FUNCTION LABEL RETURN VARCHAR2' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 2, '  CITY VARCHAR2(30),' || char(10));
+INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 1, 'TYPE T_ADDR AS OBJECT (' || char(10));
+INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('P_HELLO', NULL, 'PROCEDURE');
+INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('PKG_A', 'DO_IT', 'PACKAGE');
+INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('PKG_A', NULL, 'PACKAGE');
+INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('F_O''NE', NULL, 'FUNCTION');
+INSERT INTO USER_TRIGGERS (TRIGGER_NAME, TABLE_NAME) VALUES ('TRG_O''X', 'DEPT');
+INSERT INTO USER_TRIGGERS (TRIGGER_NAME, TABLE_NAME) VALUES ('TRG_EMP', 'EMP');
+)sql";
+
+class StoredSourceMemberTest : public testing::TestWithParam<TMember> {};
+
+TEST_P(StoredSourceMemberTest, WritesItsOwnObjectsInNameOrder) {
+    const TMember& m = GetParam();
+    const TWritten out = WriteFrom(kSchemaObjects, m.section);
+    EXPECT_EQ(out.bytes, Golden(m.golden));
+    EXPECT_EQ(out.count, m.objects);
+}
+
+TEST_P(StoredSourceMemberTest, NoObjectsGiveOpeningOnly) {
+    const TMember& m = GetParam();
+    const TWritten out = WriteFrom("", m.section);
+    EXPECT_EQ(out.bytes, Opening(m.banner));
+    EXPECT_EQ(out.count, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, StoredSourceMemberTest, testing::ValuesIn(kMembers), MemberName);
+
+// A listed name whose source query finds no row. A name the ANSI code page cannot
+// hold comes back as "?", so the source query for it matches nothing.
+struct TEmptySourceCase {
+    const char* name;
+    TSection section;
+    const char* banner;
+    const char* sql;
+    bool terminator;
+};
+
+const TEmptySourceCase kEmptySourceCases[] = {
+    {"Types", TSection::Types,
+     "-- TYPES -------------------------------------------------------------",
+     "INSERT INTO USER_SOURCE VALUES ('T_😀', 'TYPE', 1, 'TYPE X AS OBJECT (N NUMBER);');", true},
+    {"TypeBodies", TSection::TypeBodies,
+     "-- TYPE BODIES -------------------------------------------------------",
+     "INSERT INTO USER_SOURCE VALUES ('T_😀', 'TYPE BODY', 1, 'TYPE BODY X AS END;');", true},
+    {"ProcAndFunc", TSection::ProcAndFunc, kProcedureBanner,
+     "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_NONE');", false},
+    {"Packages", TSection::Packages,
+     "-- PACKAGES ----------------------------------------------------------",
+     "INSERT INTO USER_SOURCE VALUES ('PKG_😀', 'PACKAGE', 1, 'PACKAGE X IS END;');", false},
+    {"PackageBodies", TSection::PackageBodies,
+     "-- PACKAGE BODIES ---------------------------------------------------",
+     "INSERT INTO USER_SOURCE VALUES ('PKG_😀', 'PACKAGE BODY', 1, 'PACKAGE BODY X IS END;');",
+     false},
+    {"Triggers", TSection::Triggers,
+     "-- TRIGGERS ------------------------------------------------------------",
+     "INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES ('TRG_NONE');", false},
+};
+
+class StoredSourceEmptyTest : public testing::TestWithParam<TEmptySourceCase> {};
+
+TEST_P(StoredSourceEmptyTest, TypesKeepTheTerminatorOthersWriteNothing) {
+    const TEmptySourceCase& c = GetParam();
+    const TWritten out = WriteFrom(c.sql, c.section);
+    EXPECT_EQ(out.bytes,
+              Opening(c.banner) + (c.terminator ? ScriptLines({"/", ""}) : std::string()));
+    EXPECT_EQ(out.count, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, StoredSourceEmptyTest, testing::ValuesIn(kEmptySourceCases),
+                         [](const testing::TestParamInfo<TEmptySourceCase>& info) {
+                             return info.param.name;
+                         });
+
+// The lines of one procedure P_X, told on the PROCEDURES AND FUNCTIONS member.
+struct TSourceLinesCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> rows;  // LINE and the SQL expression of TEXT
+    std::vector<std::string> lines;
+};
+
+const TSourceLinesCase kSourceLinesCases[] = {
+    {"OneLine",
+     {{1, "'PROCEDURE P_X IS BEGIN NULL; END;' || char(10)"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS BEGIN NULL; END;", "/", ""}},
+    {"OneLineWithoutLineEnd",
+     {{1, "'PROCEDURE P_X IS BEGIN NULL; END;'"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS BEGIN NULL; END;", "/", ""}},
+    {"LinesEndedByLf",
+     {{1, "'PROCEDURE P_X IS' || char(10)"},
+      {2, "'BEGIN' || char(10)"},
+      {3, "'  NULL;' || char(10)"},
+      {4, "'END;' || char(10)"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "BEGIN", "  NULL;", "END;", "/", ""}},
+    {"LinesEndedByCrLf",
+     {{1, "'PROCEDURE P_X IS' || char(13, 10)"},
+      {2, "'BEGIN' || char(13, 10)"},
+      {3, "'END;' || char(13, 10)"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "BEGIN", "END;", "/", ""}},
+    {"MixedEndsAndLastLineWithoutEnd",
+     {{1, "'PROCEDURE P_X IS' || char(13, 10)"}, {2, "'BEGIN' || char(10)"}, {3, "'END;'"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "BEGIN", "END;", "/", ""}},
+    {"BreaksInsideALineJoinThePieces",
+     {{1, "'PROCEDURE P_X' || char(10) || 'IS' || char(10)"},
+      {2, "'BEGIN' || char(13) || 'NULL;' || char(13, 10) || 'END;' || char(10)"}},
+     {"CREATE OR REPLACE PROCEDURE P_XIS", "BEGINNULL;END;", "/", ""}},
+    {"SpacesKept",
+     {{1, "'  PROCEDURE P_X IS  ' || char(10)"}, {2, "char(9) || 'BEGIN NULL; END;   '"}},
+     {"CREATE OR REPLACE   PROCEDURE P_X IS  ", "\tBEGIN NULL; END;   ", "/", ""}},
+    {"LineOrderNotInsertOrder",
+     {{10, "'END;'"},
+      {9, "'  NULL;' || char(10)"},
+      {2, "'BEGIN' || char(10)"},
+      {1, "'PROCEDURE P_X IS' || char(10)"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "BEGIN", "  NULL;", "END;", "/", ""}},
+    {"NullFirstText",
+     {{1, "NULL"}, {2, "'PROCEDURE P_X IS BEGIN NULL; END;'"}},
+     {"CREATE OR REPLACE ", "PROCEDURE P_X IS BEGIN NULL; END;", "/", ""}},
+    {"NullTextInTheMiddle",
+     {{1, "'PROCEDURE P_X IS' || char(10)"}, {2, "NULL"}, {3, "'BEGIN NULL; END;'"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "", "BEGIN NULL; END;", "/", ""}},
+    {"EmptyLineKept",
+     {{1, "'PROCEDURE P_X IS' || char(10)"}, {2, "char(10)"}, {3, "'BEGIN NULL; END;'"}},
+     {"CREATE OR REPLACE PROCEDURE P_X IS", "", "BEGIN NULL; END;", "/", ""}},
+};
+
+class StoredSourceLinesTest : public testing::TestWithParam<TSourceLinesCase> {};
+
+TEST_P(StoredSourceLinesTest, EachStoredLineBecomesOneScriptLine) {
+    const TSourceLinesCase& c = GetParam();
+    std::string sql = "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_X');";
+    for (const auto& [line, text] : c.rows) {
+        sql += "INSERT INTO USER_SOURCE VALUES ('P_X', 'PROCEDURE', " + std::to_string(line) +
+               ", " + text + ");";
+    }
+    const TWritten out = WriteFrom(sql, TSection::ProcAndFunc);
+    EXPECT_EQ(out.bytes, Opening(kProcedureBanner) + Lines(c.lines));
+    EXPECT_EQ(out.count, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSourceLinesTest, testing::ValuesIn(kSourceLinesCases),
+                         [](const testing::TestParamInfo<TSourceLinesCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(StoredSourceTest, JapaneseSourceAndNameAreWrittenInTheAnsiCodePage) {
+    const TWritten out = WriteFrom(R"sql(
+INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_表示');
+INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 1, 'PROCEDURE P_表示 IS' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 2, '  -- 社員表をソートする' || char(13, 10));
+INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 3, 'BEGIN' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 4, '  DBMS_OUTPUT.PUT_LINE(''完了：ソート'');' || char(10));
+INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 5, 'END;');
+)sql",
+                                   TSection::ProcAndFunc);
+    EXPECT_EQ(out.bytes, Golden("stored_source_japanese.sql"));
+    EXPECT_EQ(out.count, 1u);
+}
+
+TEST(StoredSourceTest, StatementTexts) {
+    struct TStatementCase {
+        std::function<void(TADOQuery&)> setUp;
+        const char* text;
+    };
+    const std::string name = "O'K";
+    const TStatementCase cases[] = {
+        {SetTypeListSQL,
+         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE' ORDER BY NAME\r\n"},
+        {[&](TADOQuery& q) { SetTypeSourceSQL(q, name); },
+         "select * from USER_SOURCE WHERE TYPE = 'TYPE'\r\nAND NAME = 'O''K'\r\nORDER BY LINE\r\n"},
+        {SetTypeBodyListSQL,
+         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME\r\n"},
+        {[&](TADOQuery& q) { SetTypeBodySourceSQL(q, name); },
+         "select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'\r\nAND NAME = 'O''K'\r\nORDER BY "
+         "LINE\r\n"},
+        {SetProcListSQL,
+         "select DISTINCT OBJECT_NAME from USER_PROCEDURES ORDER BY OBJECT_NAME\r\n"},
+        {[&](TADOQuery& q) { SetProcSourceSQL(q, name); },
+         "select TEXT from USER_SOURCE\r\nwhere NAME = 'O''K' and TYPE IN "
+         "('PROCEDURE','FUNCTION')\r\n"
+         "order by LINE\r\n"},
+        {SetPackageListSQL,
+         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME\r\n"},
+        {[&](TADOQuery& q) { SetPackageSourceSQL(q, name); },
+         "select * from USER_SOURCE WHERE TYPE = 'PACKAGE'\r\nAND NAME = 'O''K'\r\nORDER BY "
+         "LINE\r\n"},
+        {SetPackageBodyListSQL,
+         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE BODY' ORDER BY NAME\r\n"},
+        {[&](TADOQuery& q) { SetPackageBodySourceSQL(q, name); },
+         "select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'\r\nAND NAME = 'O''K'\r\nORDER BY "
+         "LINE\r\n"},
+        {SetTriggerListSQL, "select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME\r\n"},
+        {[&](TADOQuery& q) { SetTriggerSourceSQL(q, name); },
+         "select TEXT from USER_SOURCE\r\nwhere NAME = 'O''K' and TYPE = 'TRIGGER'\r\norder by "
+         "LINE\r\n"},
+    };
+    TestSnapshot snap("");
+    TestDatabase db(snap);
+    for (const TStatementCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        db.Qry.SQL.Add("stale line");
+        c.setUp(db.Qry);
+        EXPECT_EQ(db.Qry.SQL.Text(), c.text);
+        EXPECT_TRUE(db.Qry.Prepared);
+        EXPECT_FALSE(db.Qry.Active());
+    }
+}
+
+TEST(StoredSourceTest, SourceQueryErrorPropagatesAfterOpening) {
+    TestSnapshot snap(
+        "DROP TABLE USER_SOURCE;"
+        "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_HELLO');");
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    EXPECT_THROW(WriteStoredSource(file, TSection::ProcAndFunc, db.Qry, db.Qry3), EDatabaseError);
+    file.Close();
+    EXPECT_EQ(ReadFileBytes(dir / "out.sql"), Opening(kProcedureBanner));
+}
+
+TEST(StoredSourceTest, WriteErrorPropagates) {
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::exists(full)) GTEST_SKIP() << "no /dev/full to fail the writes";
+    // More than one buffer's worth, so that a write reaches the device and fails.
+    std::string sql = "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_BIG');";
+    for (int line = 1; line <= 400; ++line) {
+        sql += "INSERT INTO USER_SOURCE VALUES ('P_BIG', 'PROCEDURE', " + std::to_string(line) +
+               ", '  -- " + std::string(100, 'x') + "' || char(10));";
+    }
+    TestSnapshot snap(sql);
+    TestDatabase db(snap);
+    TScriptFile file(full);
+    EXPECT_THROW(WriteStoredSource(file, TSection::ProcAndFunc, db.Qry, db.Qry3), EInOutError);
+}
+
+TEST(StoredSourceTest, OtherSectionIsRefusedBeforeAnythingIsWritten) {
+    TestSnapshot snap("");
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    EXPECT_THROW(WriteStoredSource(file, TSection::Sequences, db.Qry, db.Qry3),
+                 std::invalid_argument);
+    file.Close();
+    EXPECT_EQ(ReadFileBytes(dir / "out.sql"), "");
+}
+
+}  // namespace
+}  // namespace fendrake

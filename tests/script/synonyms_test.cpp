@@ -1,1 +1,103 @@
+#include "synonyms.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "exception.h"
+#include "script_file.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+using test::Golden;
+using test::ReadFileBytes;
+using test::ScriptLines;
+using test::TempDir;
+using test::TestDatabase;
+using test::TestSnapshot;
+
+const std::string kOpening = ScriptLines(
+    {" ", " ", " ", "-- SYNONYMS ----------------------------------------------------------", " "});
+
+struct TWritten {
+    std::string bytes;
+    size_t count;
+};
+
+TWritten WriteFrom(const std::string& sql, const std::string& userName) {
+    TestSnapshot snap(sql);
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    const size_t count = WriteSynonyms(file, db.Qry3, userName);
+    file.Close();
+    return {ReadFileBytes(dir / "out.sql"), count};
+}
+
+// Public and private synonyms on SCOTT's objects, owned by SCOTT and by others,
+// and synonyms on other users' objects that must not be picked up.
+constexpr const char* kSynonyms = R"sql(
+INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES
+  ('HR', 'EMP_OF_SCOTT', 'SCOTT', 'EMP'),
+  ('PUBLIC', 'DUAL', 'SYS', 'DUAL'),
+  ('PUBLIC', 'EMP', 'SCOTT', 'EMP'),
+  ('HR', 'JOBS', 'HR', 'JOBS'),
+  ('SCOTT', 'DEPT_S', 'SCOTT', 'DEPT'),
+  ('public', 'BONUS_P', 'SCOTT', 'BONUS'),
+  ('HR', 'Z' || char(13, 10) || 'Z', 'SCOTT', 'EMP');
+)sql";
+
+class SynonymsUserNameTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(SynonymsUserNameTest, PicksTheSynonymsOnTheUsersObjects) {
+    const TWritten out = WriteFrom(kSynonyms, GetParam());
+    EXPECT_EQ(out.bytes, Golden("synonyms_scott.sql"));
+    EXPECT_EQ(out.count, 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTyped, SynonymsUserNameTest, testing::Values("SCOTT", "scott", "sCoTt"));
+
+TEST(SynonymsTest, QuoteInUserName) {
+    const TWritten out = WriteFrom(
+        "INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES"
+        " ('PUBLIC', 'OB_PUB', 'O''BRIEN', 'T1'), ('SCOTT', 'S_EMP', 'SCOTT', 'EMP');",
+        "o'brien");
+    EXPECT_EQ(out.bytes, kOpening + ScriptLines({"CREATE PUBLIC SYNONYM OB_PUB FOR O'BRIEN.T1;"}));
+    EXPECT_EQ(out.count, 1u);
+}
+
+TEST(SynonymsTest, NoSynonymsGiveOpeningOnly) {
+    const TWritten out = WriteFrom(
+        "INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES"
+        " ('HR', 'JOBS', 'HR', 'JOBS');",
+        "SCOTT");
+    EXPECT_EQ(out.bytes, kOpening);
+    EXPECT_EQ(out.count, 0u);
+}
+
+TEST(SynonymsTest, StatementText) {
+    TestSnapshot snap("");
+    TestDatabase db(snap);
+    db.Qry3.SQL.Add("stale line");
+    SetSynonymSQL(db.Qry3, "o'brien_9");
+    EXPECT_EQ(
+        db.Qry3.SQL.Text(),
+        "SELECT * FROM ALL_SYNONYMS WHERE TABLE_OWNER = 'O''BRIEN_9'\r\nORDER BY SYNONYM_NAME\r\n");
+    EXPECT_TRUE(db.Qry3.Prepared);
+    EXPECT_FALSE(db.Qry3.Active());
+}
+
+TEST(SynonymsTest, QueryErrorPropagatesAfterOpening) {
+    TestSnapshot snap("DROP TABLE ALL_SYNONYMS;");
+    TestDatabase db(snap);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    EXPECT_THROW(WriteSynonyms(file, db.Qry3, "SCOTT"), EDatabaseError);
+    file.Close();
+    EXPECT_EQ(ReadFileBytes(dir / "out.sql"), kOpening);
+}
+
+}  // namespace
+}  // namespace fendrake

@@ -49,6 +49,21 @@ std::string ScriptLines(std::initializer_list<std::string> utf8Lines) {
     return out;
 }
 
+std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer) {
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    writer(file);
+    file.Close();
+    return ReadFileBytes(dir / "out.sql");
+}
+
+std::string OpeningOf(TSection section) {
+    const TSectionInfo& info = SectionInfo(section);
+    std::string out = " \r\n \r\n \r\n" + std::string(info.banner) + "\r\n";
+    if (info.blankLineAfterBanner) out += " \r\n";
+    return out;
+}
+
 void RunSqlOnFile(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "connection.h"
 #include "query.h"
+#include "script_file.h"
+#include "sections.h"
 
 namespace fendrake::test {
 
@@ -54,6 +57,13 @@ std::string Golden(const std::string& name);
 // Lines joined and each ended by CR LF, converted from UTF-8 to the ANSI code page:
 // the way to write a small expected script inline.
 std::string ScriptLines(std::initializer_list<std::string> utf8Lines);
+
+// What a writer puts into a new script file, as bytes.
+std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer);
+
+// The expected opening of a section: three blank lines, the banner, and the
+// blank line after it for the sections that have one.
+std::string OpeningOf(TSection section);
 
 // Runs one SQL script (UTF-8) on a new or existing SQLite file.
 void RunSqlOnFile(const std::filesystem::path& file, const std::string& sql);

@@ -1,1 +1,262 @@
-// in progress
+// The ODBC backend: a logon through unixODBC (for Oracle, Oracle's own driver) and
+// forward-only cursors that read every value as UTF-16 text.
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "codepage.h"
+#include "dialect.h"
+#include "exception.h"
+#include "odbc_support.h"
+
+namespace fendrake {
+namespace {
+
+// unixODBC's SQLWCHAR is UTF-16 whatever wchar_t is.
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+
+std::u16string ToOdbcText(const std::string& ansi) { return AnsiToUtf16(ansi); }
+
+std::string FromOdbcText(const SQLWCHAR* text, size_t length) {
+    std::u16string utf16(length, u'\0');
+    std::transform(text, text + length, utf16.begin(), [](SQLWCHAR c) { return static_cast<char16_t>(c); });
+    return Utf16ToAnsi(utf16);
+}
+
+SQLWCHAR* OdbcPointer(std::u16string& text) { return reinterpret_cast<SQLWCHAR*>(text.data()); }
+
+// Frees an ODBC handle, disconnecting a connection first. Failures are swallowed:
+// there is nothing left to do about them while releasing.
+struct TOdbcHandleDeleter {
+    SQLSMALLINT type;
+    void operator()(SQLHANDLE handle) const noexcept {
+        if (type == SQL_HANDLE_DBC) SQLDisconnect(handle);
+        SQLFreeHandle(type, handle);
+    }
+};
+
+// "[SQLSTATE] message" for each diagnostic record of the handle, one a line.
+std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+    std::string text;
+    for (SQLSMALLINT record = 1;; ++record) {
+        SQLWCHAR state[6] = {};
+        SQLINTEGER nativeError = 0;
+        std::vector<SQLWCHAR> message(512);
+        SQLSMALLINT length = 0;
+        SQLRETURN rc = SQLGetDiagRecW(type, handle, record, state, &nativeError, message.data(),
+                                      static_cast<SQLSMALLINT>(message.size()), &length);
+        if (rc == SQL_SUCCESS_WITH_INFO && static_cast<size_t>(length) >= message.size()) {
+            message.resize(static_cast<size_t>(length) + 1);
+            rc = SQLGetDiagRecW(type, handle, record, state, &nativeError, message.data(),
+                                static_cast<SQLSMALLINT>(message.size()), &length);
+        }
+        if (!SQL_SUCCEEDED(rc)) break;
+        if (!text.empty()) text += "\n";
+        const size_t messageLength = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), message.size() - 1);
+        text += "[" + FromOdbcText(state, 5) + "] " + FromOdbcText(message.data(), messageLength);
+    }
+    return text;
+}
+
+std::string DiagnosticsOrCode(SQLSMALLINT type, SQLHANDLE handle, SQLRETURN rc) {
+    std::string text = handle != SQL_NULL_HANDLE ? Diagnostics(type, handle) : std::string();
+    return text.empty() ? Format("the driver gave no diagnostic (return code %d)", static_cast<int>(rc)) : text;
+}
+
+class TOdbcHandle {
+public:
+    // Allocates a handle of the type under the parent (none for an environment).
+    TOdbcHandle(SQLSMALLINT type, SQLHANDLE parent, SQLSMALLINT parentType) : handle_(nullptr, {type}) {
+        SQLHANDLE raw = SQL_NULL_HANDLE;
+        const SQLRETURN rc = SQLAllocHandle(type, parent, &raw);
+        if (!SQL_SUCCEEDED(rc) || raw == SQL_NULL_HANDLE) {
+            throw EDatabaseError("Cannot allocate an ODBC handle: " + DiagnosticsOrCode(parentType, parent, rc));
+        }
+        handle_.reset(raw);
+    }
+
+    SQLHANDLE Get() const noexcept { return handle_.get(); }
+    SQLSMALLINT Type() const noexcept { return handle_.get_deleter().type; }
+    std::string ErrorText(SQLRETURN rc) const { return DiagnosticsOrCode(Type(), Get(), rc); }
+
+private:
+    std::unique_ptr<void, TOdbcHandleDeleter> handle_;
+};
+
+// Replaces every occurrence of the secret, in case a driver echoes what it was given.
+std::string WithoutSecret(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3)) {
+        text.replace(at, secret.size(), "***");
+    }
+    return text;
+}
+
+// The statement as the error shows it: long ones are cut, never inside a double-byte character.
+std::string StatementForMessage(const std::string& sql) {
+    constexpr size_t kMaxLength = 1000;
+    if (sql.size() <= kMaxLength) return sql;
+    size_t cut = 0;
+    while (cut < kMaxLength) cut += IsLeadByte(static_cast<unsigned char>(sql[cut])) ? 2 : 1;
+    return sql.substr(0, cut) + "...";
+}
+
+// The environment and the connection. Cursors share it, so a cursor that outlives its
+// session still has a live connection under its statement handle.
+struct TOdbcConnection {
+    TOdbcHandle environment{SQL_HANDLE_ENV, SQL_NULL_HANDLE, 0};
+    std::unique_ptr<TOdbcHandle> connection;
+    std::string dbmsName;
+};
+
+class TOdbcCursor : public TCursorBackend {
+public:
+    TOdbcCursor(std::shared_ptr<const TOdbcConnection> connection, const std::string& sql)
+        : connection_(std::move(connection)),
+          statement_(SQL_HANDLE_STMT, connection_->connection->Get(), SQL_HANDLE_DBC),
+          sql_(sql) {
+        std::u16string text = ToOdbcText(sql);
+        const SQLRETURN rc = SQLExecDirectW(statement_.Get(), OdbcPointer(text), static_cast<SQLINTEGER>(text.size()));
+        if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) Fail("The statement failed", rc);
+        DescribeColumns();
+        done_ = columns_.empty();
+    }
+
+    const std::vector<TColumnInfo>& Columns() const override { return columns_; }
+
+    bool Fetch(std::vector<TCellValue>& row) override {
+        if (done_) return false;
+        const SQLRETURN rc = SQLFetch(statement_.Get());
+        if (rc == SQL_NO_DATA) {
+            done_ = true;
+            SQLFreeStmt(statement_.Get(), SQL_CLOSE);  // ends the read early; a failure changes nothing
+            return false;
+        }
+        if (!SQL_SUCCEEDED(rc)) Fail("Cannot fetch a row", rc);
+        row.resize(columns_.size());
+        for (size_t i = 0; i < columns_.size(); ++i) row[i] = ReadCell(i);
+        return true;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what, SQLRETURN rc) const {
+        throw EDatabaseError(what + ": " + statement_.ErrorText(rc) + "\nStatement: " + StatementForMessage(sql_));
+    }
+
+    void DescribeColumns() {
+        SQLSMALLINT count = 0;
+        SQLRETURN rc = SQLNumResultCols(statement_.Get(), &count);
+        if (!SQL_SUCCEEDED(rc)) Fail("Cannot count the result columns", rc);
+        for (SQLUSMALLINT column = 1; column <= count; ++column) {
+            std::vector<SQLWCHAR> name(128);
+            SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
+            SQLULEN precision = 0;
+            rc = SQLDescribeColW(statement_.Get(), column, name.data(), static_cast<SQLSMALLINT>(name.size()),
+                                 &nameLength, &sqlType, &precision, &scale, &nullable);
+            if (SQL_SUCCEEDED(rc) && static_cast<size_t>(nameLength) >= name.size()) {
+                name.resize(static_cast<size_t>(nameLength) + 1);
+                rc = SQLDescribeColW(statement_.Get(), column, name.data(), static_cast<SQLSMALLINT>(name.size()),
+                                     &nameLength, &sqlType, &precision, &scale, &nullable);
+            }
+            if (!SQL_SUCCEEDED(rc)) Fail(Format("Cannot describe result column %u", static_cast<unsigned>(column)), rc);
+            const size_t length = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1);
+            columns_.push_back({FromOdbcText(name.data(), length),
+                                FieldKindOfSqlType(sqlType, static_cast<uint64_t>(precision), scale)});
+        }
+    }
+
+    // Reads the whole value in chunks: a long value (LONG, CLOB) is never cut.
+    TCellValue ReadCell(size_t index) {
+        const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(index + 1);
+        const size_t capacity = buffer_.size() - 1;  // characters besides the terminator
+        std::u16string utf16;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(statement_.Get(), column, SQL_C_WCHAR, buffer_.data(),
+                                            static_cast<SQLLEN>(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
+            if (rc == SQL_NO_DATA) break;
+            if (!SQL_SUCCEEDED(rc)) Fail("Cannot read column " + columns_[index].name, rc);
+            if (indicator == SQL_NULL_DATA) return TCellValue{true, {}};
+            // SQL_NO_TOTAL or more than the buffer holds: this chunk fills it and more follows.
+            const bool more = indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) / sizeof(SQLWCHAR) > capacity;
+            const size_t length = more ? capacity : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
+            std::transform(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(length),
+                           std::back_inserter(utf16), [](SQLWCHAR c) { return static_cast<char16_t>(c); });
+            if (rc == SQL_SUCCESS || !more) break;
+        }
+        // Converted once at the end: a chunk may end inside a surrogate pair.
+        std::string text = Utf16ToAnsi(utf16);
+        if (columns_[index].kind != TFieldKind::String) text = CanonicalNumberText(text);
+        return TCellValue{false, std::move(text)};
+    }
+
+    std::shared_ptr<const TOdbcConnection> connection_;  // declared first: released after the statement
+    TOdbcHandle statement_;
+    std::string sql_;
+    std::vector<TColumnInfo> columns_;
+    std::vector<SQLWCHAR> buffer_ = std::vector<SQLWCHAR>(8192);
+    bool done_ = false;
+};
+
+class TOdbcSession : public TSessionBackend {
+public:
+    explicit TOdbcSession(std::shared_ptr<TOdbcConnection> connection) : connection_(std::move(connection)) {}
+
+    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
+        return std::make_unique<TOdbcCursor>(connection_, AdaptStatementForDbms(sql, connection_->dbmsName));
+    }
+
+private:
+    std::shared_ptr<const TOdbcConnection> connection_;
+};
+
+std::string AskDbmsName(const TOdbcHandle& connection) {
+    std::vector<SQLWCHAR> name(256);
+    SQLSMALLINT bytes = 0;
+    const SQLRETURN rc = SQLGetInfoW(connection.Get(), SQL_DBMS_NAME, name.data(),
+                                     static_cast<SQLSMALLINT>(name.size() * sizeof(SQLWCHAR)), &bytes);
+    if (!SQL_SUCCEEDED(rc)) {
+        throw EDatabaseError("Cannot ask the ODBC driver for its DBMS name: " + connection.ErrorText(rc));
+    }
+    const size_t length = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(bytes, 0)) / sizeof(SQLWCHAR),
+                                   name.size() - 1);
+    return FromOdbcText(name.data(), length);
+}
+
+}  // namespace
+
+std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
+    std::u16string connectionString = ToOdbcText(BuildOdbcConnectionString(params));
+    if (connectionString.size() > SHRT_MAX) throw EDatabaseError("The logon values are too long for ODBC.");
+
+    auto connection = std::make_shared<TOdbcConnection>();
+    SQLRETURN rc = SQLSetEnvAttr(connection->environment.Get(), SQL_ATTR_ODBC_VERSION,
+                                 reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(SQL_OV_ODBC3)), 0);
+    if (!SQL_SUCCEEDED(rc)) {
+        throw EDatabaseError("Cannot select ODBC version 3: " + connection->environment.ErrorText(rc));
+    }
+    auto handle = std::make_unique<TOdbcHandle>(SQL_HANDLE_DBC, connection->environment.Get(), SQL_HANDLE_ENV);
+    rc = SQLDriverConnectW(handle->Get(), nullptr, OdbcPointer(connectionString),
+                           static_cast<SQLSMALLINT>(connectionString.size()), nullptr, 0, nullptr,
+                           SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        throw EDatabaseError(WithoutSecret(
+            "Cannot log on to the ODBC data source \"" + params.dataSource + "\" as \"" + params.userId +
+                "\": " + handle->ErrorText(rc),
+            params.password));
+    }
+    connection->connection = std::move(handle);
+    connection->dbmsName = AskDbmsName(*connection->connection);
+    return std::make_unique<TOdbcSession>(std::move(connection));
+}
+
+}  // namespace fendrake

@@ -1,0 +1,106 @@
+#include "cli_main.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "cli_options.h"
+#include "cli_ui.h"
+#include "codepage.h"
+#include "connection.h"
+#include "generation_run.h"
+#include "password_input.h"
+#include "primary_keys.h"
+#include "query.h"
+
+namespace fendrake {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+std::string SectionWords() {
+    std::string words;
+    for (const TSectionInfo& info : Sections()) {
+        if (!words.empty()) words += ", ";
+        words += info.commandWord;
+    }
+    return words;
+}
+
+std::string Password(const TCliOptions& options, std::istream& in) {
+    if (options.passwordFromStdin) return ReadPasswordLine(in);
+    if (const char* fromEnvironment = std::getenv("FENDRAKE_PASSWORD")) return fromEnvironment;
+    if (isatty(STDIN_FILENO)) return AskPasswordOnTerminal("Password: ");
+    return {};
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    TCliOptions options;
+    std::string sectionList;
+    std::string encoding = "cp932";
+    CLI::App app{"Writes a script that recreates an Oracle user's schema objects.", "fendrake-cli"};
+    app.set_version_flag("--version", std::string("fendrake-cli ") + FENDRAKE_VERSION);
+    app.add_option("--user", options.user, "Oracle user name")->required();
+    app.add_option("--service", options.service, "sqlite:PATH for a dictionary snapshot, or an ODBC data source name")
+        ->required();
+    app.add_option("--output", options.output, "The script file to write")->required();
+    app.add_option("--sections", sectionList, "Comma-separated sections to write (default: all): " + SectionWords());
+    app.add_option("--encoding", encoding, "Code page of the script")
+        ->check(CLI::IsMember({"cp932", "utf-8"}))
+        ->default_str("cp932");
+    app.add_flag("--force", options.force, "Overwrite an existing output file");
+    app.add_flag("--quiet", options.quiet, "Do not print the completion message");
+    app.add_flag("--password-stdin", options.passwordFromStdin,
+                 "Read the password from the first line of standard input "
+                 "(else FENDRAKE_PASSWORD, else asked on the terminal)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e, out, err);
+        return code == 0 ? 0 : kExitUsage;
+    }
+    if (app.count("--sections") > 0) {
+        std::string unknown;
+        std::optional<TSectionSet> sections = ParseSectionList(sectionList, unknown);
+        if (!sections) {
+            err << "--sections: unknown section '" << unknown << "' (known: " << SectionWords() << ")\n";
+            return kExitUsage;
+        }
+        options.sections = *sections;
+    }
+    options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
+    SetAnsiCodePage(options.encoding);
+
+    const std::string password = Password(options, in);
+    TADOConnection connection;
+    TADOQuery Qry(connection), Qry2(connection), Qry3(connection);
+    SetPrimaryKeysSQL(Qry2);
+    std::string userName;
+
+    class SelectedSectionsUi : public TCliRunUi {
+    public:
+        SelectedSectionsUi(const TCliOptions& o, bool progress, std::ostream& e)
+            : TCliRunUi(o.output, o.force, o.quiet, progress, e), sections_(o.sections) {}
+        bool WantsSelection() override { return !sections_.all(); }
+        std::optional<TSectionSet> SelectSections() override { return sections_; }
+
+    private:
+        TSectionSet sections_;
+    };
+    const bool progress = isatty(STDERR_FILENO) && !options.quiet;
+    SelectedSectionsUi ui(options, progress, err);
+    TGenerationRun run(ui, TRunContext{connection, Qry, Qry2, Qry3, userName, nullptr});
+    const TRunEnd end =
+        run.Execute(Utf8ToAnsi(options.user), Utf8ToAnsi(password), Utf8ToAnsi(options.service));
+    if (end == TRunEnd::Completed) return 0;
+    if (!ui.RefusedOverwrite().empty()) {
+        err << TCliRunUi::ForTerminal(ui.RefusedOverwrite()) << "\n(--force overwrites it)" << std::endl;
+    }
+    return kExitFailure;
+}
+
+}  // namespace fendrake

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "codepage.h"
+#include "sections.h"
+
+namespace fendrake {
+
+struct TCliOptions {
+    std::string user;
+    std::string service;
+    std::filesystem::path output;
+    TSectionSet sections = AllSections();
+    CodePage encoding = CodePage::Cp932;
+    bool force = false;
+    bool quiet = false;
+    bool passwordFromStdin = false;
+};
+
+// Reads a --sections list ("tables,indexes"); an empty list selects nothing.
+// Returns nullopt and names the first unknown word in `unknown`.
+std::optional<TSectionSet> ParseSectionList(const std::string& list, std::string& unknown);
+
+}  // namespace fendrake

@@ -1,0 +1,14 @@
+#include <iostream>
+
+#include "cli_main.h"
+#include "messages.h"
+
+int main(int argc, char** argv) {
+    fendrake::TCommonLibrary library;
+    try {
+        return fendrake::RunCli(argc, argv, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "fendrake-cli: " << e.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,202 @@
+#include "MainUnit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+
+#include "CAboutForm.h"
+#include "connection.h"
+#include "dialogs.h"
+#include "error_display.h"
+#include "generation_run.h"
+#include "inifile.h"
+#include "primary_keys.h"
+#include "qt_ansi.h"
+#include "query.h"
+#include "run_ui.h"
+#include "save_dialog.h"
+#include "utils.h"
+
+namespace fendrake {
+namespace {
+
+const char kSettingsSection[] = "USED";
+
+// Shows each character of the password as "*", as the original edit does.
+class TPasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int top) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(96, top, 154, 20);
+    return edit;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int top, int width, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(16, top, width, 12);
+    label->setBuddy(buddy);  // without a buddy the label shows "&" literally
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 109, 75, 25);
+    button->setAutoDefault(true);  // a focused button takes Enter
+    return button;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TMainFormOptions options)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Svd(options.saveDialog ? std::move(options.saveDialog) : std::make_unique<TQtSaveDialog>()),
+      ADOConnection(std::make_unique<TADOConnection>()),
+      Qry(std::make_unique<TADOQuery>(*ADOConnection)),
+      Qry2(std::make_unique<TADOQuery>(*ADOConnection)),
+      Qry3(std::make_unique<TADOQuery>(*ADOConnection)),
+      FOwnDialogs(options.dialogs ? nullptr : std::make_unique<TQtDialogs>()),
+      FDialogs(options.dialogs ? options.dialogs : FOwnDialogs.get()) {
+    CreateControls();
+    try {
+        FormCreate(options.settingsDir);
+    } catch (...) {
+        FormDestroy();  // the destructor does not run for a failed construction
+        throw;
+    }
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::CreateControls() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("BRAMLOCH Fendrake"));
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(268, 139);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+
+    btnCreateSQL = MakeButton(this, "btnCreateSQL", QStringLiteral("作成(&C)"), 16);
+    btnCreateSQL->setDefault(true);
+
+    Svd->SetDefaultExt(QStringLiteral("sql"));
+    Svd->SetFilter({QStringLiteral("SQLスクリプト(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+                    QStringLiteral("すべてのファイル(*.*)")});
+    Svd->SetFilterIndex(1);
+    SetPrimaryKeysSQL(*Qry2);
+
+    edtServiceName = MakeEdit(this, "edtServiceName", 56);
+    edtUserName = MakeEdit(this, "edtUserName", 8);
+    edtPassword = MakeEdit(this, "edtPassword", 32);
+    edtPassword->setEchoMode(QLineEdit::Password);
+    auto* passwordStyle = new TPasswordStyle;
+    passwordStyle->setParent(edtPassword);
+    edtPassword->setStyle(passwordStyle);
+
+    lblServiceName = MakeLabel(this, "lblServiceName", QStringLiteral("サービス名(&N):"), 60, 75, edtServiceName);
+    lblUserName = MakeLabel(this, "lblUserName", QStringLiteral("ユーザー名(&U):"), 12, 78, edtUserName);
+    lblPassword = MakeLabel(this, "lblPassword", QStringLiteral("パスワード(&P):"), 36, 71, edtPassword);
+
+    frmAbout = new TCAboutForm(this);
+    frmAbout->setObjectName(QStringLiteral("frmAbout"));
+    frmAbout->SetUseVersionInfoFromFile(true);
+    frmAbout->SetEnableRegSite(true);
+    frmAbout->SetInquiryURL(kInquiryURL);
+    frmAbout->SetRegisterURL(kRegisterURL);
+
+    btnAbout = MakeButton(this, "btnAbout", QStringLiteral("&About ..."), 96);
+    btnExit = MakeButton(this, "btnExit", QStringLiteral("終了(&X)"), 176);
+
+    ckbSelect = new QCheckBox(QStringLiteral("出力対象を選択"), this);
+    ckbSelect->setObjectName(QStringLiteral("ckbSelect"));
+    ckbSelect->setGeometry(96, 84, 113, 17);
+    ckbSelect->setChecked(false);
+
+    setTabOrder(edtUserName, edtPassword);
+    setTabOrder(edtPassword, edtServiceName);
+    setTabOrder(edtServiceName, btnCreateSQL);
+    setTabOrder(btnCreateSQL, btnAbout);
+    setTabOrder(btnAbout, btnExit);
+    setTabOrder(btnExit, ckbSelect);
+
+    connect(btnCreateSQL, &QPushButton::clicked, this, [this] { btnCreateSQLClick(); });
+    connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
+}
+
+void TMainForm::FormCreate(const QString& settingsDir) {
+    const QString dir = settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
+    FIniFile = new TIniFile(std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
+    const std::string serviceName = FIniFile->ReadString(kSettingsSection, "DBNAME", "");
+    if (serviceName.empty()) {
+        edtUserName->setFocus();
+        return;
+    }
+    // Shown from their start, as an edit shows a text put into it.
+    edtServiceName->setText(AnsiToQString(serviceName));
+    edtServiceName->setCursorPosition(0);
+    edtUserName->setText(AnsiToQString(FIniFile->ReadString(kSettingsSection, "USERNAME", "")));
+    edtUserName->setCursorPosition(0);
+    edtPassword->clear();
+    edtPassword->setFocus();  // only the password is left to type before Enter
+}
+
+void TMainForm::FormDestroy() { FreeAndNilNested(FIniFile); }
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Enter in an edit or the check box runs the default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnCreateSQL->isEnabled()) {
+        event->accept();
+        btnCreateSQL->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TMainForm::btnCreateSQLClick() {
+    try {
+        TQtRunUi ui(*this, *Svd, *FDialogs, *ckbSelect);
+        TGenerationRun run(ui, TRunContext{*ADOConnection, *Qry, *Qry2, *Qry3, FUserName, FIniFile});
+        run.Execute(QStringToAnsi(edtUserName->text()), QStringToAnsi(edtPassword->text()),
+                    QStringToAnsi(edtServiceName->text()));
+    } catch (const std::exception& error) {
+        SetDefaultCursor();
+        ShowApplicationException(this, error);
+    } catch (...) {
+        SetDefaultCursor();
+        ShowApplicationException(this);
+    }
+}
+
+void TMainForm::btnAboutClick() {
+    try {
+        frmAbout->Execute();
+    } catch (const std::exception& error) {
+        ShowApplicationException(this, error);
+    } catch (...) {
+        ShowApplicationException(this);
+    }
+}
+
+void TMainForm::btnExitClick() { close(); }
+
+}  // namespace fendrake

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "save_dialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fendrake {
+
+class TADOConnection;
+class TADOQuery;
+class TCAboutForm;
+class TDialogs;
+class TIniFile;
+
+// What the main window is made with. The program leaves everything empty; the
+// tests give another settings directory and answer the dialogs themselves.
+struct TMainFormOptions {
+    QString settingsDir;                     // empty: the program file's directory
+    std::unique_ptr<TSaveDialog> saveDialog;  // null: the Qt file dialog
+    TDialogs* dialogs = nullptr;             // null: the Qt message boxes; not owned
+};
+
+// The main window: logon fields, the selection switch and the create, about and
+// exit buttons, with the components the generation run works on.
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kInquiryURL = "https://www.example.com/fendrake/inquiry";
+    static constexpr const char* kRegisterURL = "https://www.example.com/fendrake/register";
+
+    explicit TMainForm(TMainFormOptions options = {});
+    ~TMainForm() override;
+
+    QPushButton* btnCreateSQL;
+    std::unique_ptr<TSaveDialog> Svd;
+    std::unique_ptr<TADOConnection> ADOConnection;
+    std::unique_ptr<TADOQuery> Qry;
+    std::unique_ptr<TADOQuery> Qry2;
+    std::unique_ptr<TADOQuery> Qry3;
+    QLineEdit* edtServiceName;
+    QLineEdit* edtUserName;
+    QLineEdit* edtPassword;
+    QLabel* lblServiceName;
+    QLabel* lblUserName;
+    QLabel* lblPassword;
+    TCAboutForm* frmAbout;
+    QPushButton* btnAbout;
+    QPushButton* btnExit;
+    QCheckBox* ckbSelect;
+
+    // The user name of the last run, which the synonyms section reads.
+    const std::string& UserName() const { return FUserName; }
+    const TIniFile* IniFile() const { return FIniFile; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls();
+    void FormCreate(const QString& settingsDir);
+    void FormDestroy();
+    void btnCreateSQLClick();
+    void btnAboutClick();
+    void btnExitClick();
+
+    std::string FUserName;
+    TIniFile* FIniFile = nullptr;
+    std::unique_ptr<TDialogs> FOwnDialogs;
+    TDialogs* FDialogs;
+};
+
+}  // namespace fendrake

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "sections.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace fendrake {
+
+// The selection dialog: one check box per section of the script, all ticked
+// when the dialog is made. OK closes it with mrOk, Cancel and the close box with mrCancel.
+class TfrmSelect : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmSelect(QWidget* owner);
+
+    QGroupBox* GroupBox1;
+    QCheckBox* ckbTable;
+    QCheckBox* ckbTableComment;
+    QCheckBox* ckbColumnComment;
+    QCheckBox* ckbPrimaryKey;
+    QCheckBox* ckbIndex;
+    QCheckBox* ckbCheck;
+    QCheckBox* ckbUnique;
+    QCheckBox* ckbSequence;
+    QCheckBox* ckbType;
+    QCheckBox* ckbTypeBody;
+    QCheckBox* ckbProcAndFunc;
+    QCheckBox* ckbPackage;
+    QCheckBox* ckbPackageBody;
+    QCheckBox* ckbTrigger;
+    QCheckBox* ckbSynonym;
+    QCheckBox* ckbPrivilege;
+    QPushButton* btnExit;
+    QPushButton* btnCreateSQL;
+
+    // The check box that gates the section.
+    QCheckBox* CheckBox(TSection section) const;
+    // The sections whose boxes are ticked.
+    TSectionSet CheckedSections() const;
+
+    // Esc and the close box give the cancel result rather than the toolkit's 0.
+    void reject() override;
+};
+
+}  // namespace fendrake

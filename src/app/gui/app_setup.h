@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screen_cursor.h"
+
+namespace fendrake {
+
+inline constexpr char kApplicationTitle[] = "BRAMLOCH Fendrake";
+
+// What the desktop program sets once its QApplication exists: the title, the
+// icon, the fallbacks for the forms' font and the screen cursor. The screen
+// cursor is taken out again on destruction.
+class TApplicationSetup {
+public:
+    TApplicationSetup();
+    ~TApplicationSetup();
+    TApplicationSetup(const TApplicationSetup&) = delete;
+    TApplicationSetup& operator=(const TApplicationSetup&) = delete;
+
+private:
+    TQtScreenCursor FScreenCursor;
+};
+
+}  // namespace fendrake

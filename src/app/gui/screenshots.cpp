@@ -1,0 +1,52 @@
+#include "screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "CAboutForm.h"
+#include "MainUnit.h"
+#include "SelectObject.h"
+
+namespace fendrake {
+namespace {
+
+bool Save(QWidget& widget, const QDir& dir, const char* name) {
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const bool saved = widget.grab().save(path, "PNG");
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", path.toLocal8Bit().constData());
+    return saved;
+}
+
+}  // namespace
+
+int TakeScreenshots(TMainForm& form, const QString& directory) {
+    const QDir dir(directory);
+    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    bool ok = true;
+
+    form.show();
+    form.activateWindow();
+    ok = Save(form, dir, "main-window.png") && ok;
+
+    {
+        TfrmSelect select(&form);
+        select.show();
+        ok = Save(select, dir, "selection-dialog.png") && ok;
+    }
+
+    bool aboutShown = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            aboutShown = true;
+            ok = Save(*about, dir, "about-box.png") && ok;
+            about->close();
+        }
+    });
+    form.frmAbout->Execute();
+    return ok && aboutShown ? 0 : 1;
+}
+
+}  // namespace fendrake

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fendrake {
+
+class TScriptFile;
+
+// The closing lines of one CREATE or ALTER statement. A statement always ends
+// with ";": on its storage line when there is one, otherwise on its last line,
+// so that the next statement is never swallowed by it.
+class TStatementEnd {
+public:
+    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    void SetStorage(std::optional<std::string> storageLine) { storage_ = std::move(storageLine); }
+    bool HasStorage() const { return storage_.has_value(); }
+    void WriteTo(TScriptFile& file);
+
+private:
+    std::vector<std::string> lines_;
+    std::optional<std::string> storage_;
+};
+
+}  // namespace fendrake

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli_main.h"
+#include "codepage.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+const char* kDictionary = R"sql(
+INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('orcl','dbhost01','19.0.0.0.0');
+INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE) VALUES ('EMP','USERS',10);
+INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, NULLABLE)
+  VALUES ('EMP','ID',1,'NUMBER',22,'N');
+INSERT INTO USER_TAB_COMMENTS VALUES ('EMP','TABLE','社員');
+INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,500,1,'N','N',0,1);
+)sql";
+
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() : snapshot_(kDictionary) {}
+    void TearDown() override { SetAnsiCodePage(CodePage::Cp932); }
+
+    int Cli(std::vector<std::string> args, const std::string& stdinText = "") {
+        args.insert(args.begin(), "fendrake-cli");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::istringstream in(stdinText);
+        out_.str("");
+        err_.str("");
+        const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out_, err_);
+        SetAnsiCodePage(CodePage::Cp932);
+        return code;
+    }
+    std::vector<std::string> Base(const std::string& output) {
+        return {"--user", "demo", "--service", snapshot_.Service(), "--output", (dir_ / output).string()};
+    }
+    std::vector<std::string> With(std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    }
+    std::string Script(const std::string& name) { return test::ReadFileBytes(dir_ / name); }
+
+    test::TempDir dir_;
+    test::TestSnapshot snapshot_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(CliTest, WritesTheWholeScriptAndReportsCompletion) {
+    EXPECT_EQ(Cli(Base("out.sql")), 0);
+    EXPECT_EQ(err_.str(), "終了しました。\n");
+    const std::string script = Script("out.sql");
+    EXPECT_NE(script.find(Utf8ToAnsi("COMMENT ON TABLE EMP IS '社員';")), std::string::npos);
+    EXPECT_NE(script.find("-- PRIVILEGES ---"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Fendrake.ini"));
+}
+
+TEST_F(CliTest, QuietRunPrintsNothing) {
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--quiet"})), 0);
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
+    EXPECT_EQ(Cli(With(Base("some.sql"), {"--sections", "sequences, tables"})), 0);
+    const std::string some = Script("some.sql");
+    EXPECT_NE(some.find("-- TABLES ---"), std::string::npos);
+    EXPECT_NE(some.find("CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 MAXVALUE 500 NOCYCLE NOORDER NOCACHE;"),
+              std::string::npos);
+    EXPECT_EQ(some.find("-- COMMENTS"), std::string::npos);
+
+    EXPECT_EQ(Cli(With(Base("none.sql"), {"--sections", ""})), 0);
+    const std::string none = Script("none.sql");
+    EXPECT_EQ(std::count(none.begin(), none.end(), '\n'), 9);  // the header alone
+}
+
+TEST_F(CliTest, ExistingFileNeedsForce) {
+    test::WriteFileBytes(dir_ / "out.sql", "keep");
+    EXPECT_EQ(Cli(Base("out.sql")), 1);
+    EXPECT_EQ(Script("out.sql"), "keep");
+    EXPECT_NE(err_.str().find("\" は、既に存在します。\n上書きしてよろしいですか？"), std::string::npos) << err_.str();
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--force"})), 0);
+    EXPECT_TRUE(Script("out.sql").starts_with("-- Script To Create Database Objects\r\n"));
+}
+
+TEST_F(CliTest, EncodingChoosesTheScriptsCodePage) {
+    EXPECT_EQ(Cli(With(Base("cp932.sql"), {"--sections", "table-comments"})), 0);
+    EXPECT_NE(Script("cp932.sql").find("'\x8E\xD0\x88\xF5'"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("utf8.sql"), {"--sections", "table-comments", "--encoding", "utf-8"})), 0);
+    EXPECT_NE(Script("utf8.sql").find("'社員'"), std::string::npos);
+}
+
+TEST_F(CliTest, LogonFailureIsExitOneAndNeverShowsThePassword) {
+    const std::vector<std::string> args = {"--user", "demo", "--service", "sqlite:" + (dir_ / "missing.db").string(),
+                                           "--output", (dir_ / "out.sql").string(), "--password-stdin"};
+    EXPECT_EQ(Cli(args, "s3cr3t-pw\n"), 1);
+    EXPECT_NE(err_.str().find("パスワードが間違っているか、データベースの設定に異常があります\n"), std::string::npos);
+    EXPECT_EQ(err_.str().find("s3cr3t-pw"), std::string::npos);
+    EXPECT_EQ(out_.str().find("s3cr3t-pw"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));
+}
+
+TEST_F(CliTest, UsageErrorsAreExitTwo) {
+    EXPECT_EQ(Cli({"--user", "demo"}), 2);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables,views"})), 2);
+    EXPECT_NE(err_.str().find("views"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--encoding", "latin1"})), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+    EXPECT_EQ(Cli({"--help"}), 0);
+    EXPECT_NE(out_.str().find("--password-stdin"), std::string::npos);
+    EXPECT_EQ(Cli({"--version"}), 0);
+    EXPECT_NE(out_.str().find("fendrake-cli "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fendrake

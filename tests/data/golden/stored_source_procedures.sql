@@ -1,0 +1,17 @@
+ 
+ 
+ 
+-- PROCEDURES AND FUNCTIONS ---------------------------------------------
+ 
+CREATE OR REPLACE FUNCTION "F_O'NE" RETURN NUMBER IS
+BEGIN
+  RETURN 1;
+END;
+/
+
+CREATE OR REPLACE PROCEDURE P_HELLO IS
+BEGIN
+  NULL;
+END;
+/
+

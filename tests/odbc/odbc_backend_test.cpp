@@ -1,0 +1,225 @@
+// The ODBC backend end to end: unixODBC and the SQLite ODBC driver on a dictionary
+// snapshot, reached through a data source in a private odbc.ini.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <optional>
+
+#include "backend.h"
+#include "codepage.h"
+#include "exception.h"
+#include "snapshot.h"
+
+namespace fendrake {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kDataSource = "FENDRAKE_SNAPSHOT";
+
+// unixODBC reads ODBCSYSINI and ODBCINI when the first environment handle is made,
+// so they point at private files before any test runs.
+class OdbcIniEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        dir_ = std::make_unique<test::TempDir>();
+        test::WriteFileBytes(*dir_ / "odbcinst.ini",
+                             "[FendrakeSQLite]\nDriver=" FENDRAKE_SQLITE_ODBC_DRIVER "\n");
+        test::WriteFileBytes(*dir_ / "odbc.ini", "");
+        setenv("ODBCSYSINI", dir_->Path().c_str(), 1);
+        setenv("ODBCINI", (*dir_ / "odbc.ini").c_str(), 1);
+    }
+    void TearDown() override { dir_.reset(); }
+
+    static void SetDataSource(const std::string& name, const std::filesystem::path& database) {
+        test::WriteFileBytes(*dir_ / "odbc.ini",
+                             "[" + name + "]\nDriver=FendrakeSQLite\nDatabase=" + database.string() + "\nNoCreat=1\n");
+    }
+
+private:
+    static inline std::unique_ptr<test::TempDir> dir_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kOdbcIni =
+    ::testing::AddGlobalTestEnvironment(new OdbcIniEnvironment);
+
+// About 100 KB of text with double-byte characters all along, so chunks end everywhere.
+std::string LongSourceUtf8() {
+    std::string text;
+    for (int line = 0; line < 6000; ++line) text += std::to_string(100000 + line) + " 社員ソ表 line\n";
+    return text;
+}
+
+const std::string kSnapshotSql = R"(
+INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT) VALUES
+  ('DEPT', '', NULL, 65536, 1048576),
+  ('EMP', NULL, 10, 3000000000, '123456789012345678901234567890');
+INSERT INTO USER_TAB_COMMENTS VALUES ('EMP', 'TABLE', '社員表です');
+INSERT INTO USER_INDEXES (INDEX_NAME, TABLE_NAME, UNIQUENESS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT,
+                          MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES
+  ('EMP_PK', 'EMP', 'UNIQUE', 'USERS', 65536, 65536, 1, 2147483645, NULL),
+  ('EMP_NAME_IX', 'EMP', 'NONUNIQUE', 'USERS', 131072, 65536, 1, 2147483645, 0),
+  ('EMP_CODE_UQ', 'EMP', 'UNIQUE', 'USERS', 65536, 65536, 1, 2147483645, NULL),
+  ('DEPT_LOC_IX', 'DEPT', 'NONUNIQUE', 'USERS', 65536, NULL, 1, 2147483645, NULL);
+INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) VALUES
+  ('EMP_PK', 'EMP', 'EMPNO', 1),
+  ('EMP_NAME_IX', 'EMP', 'FIRST_NAME', 2),
+  ('EMP_NAME_IX', 'EMP', 'LAST_NAME', 1),
+  ('EMP_CODE_UQ', 'EMP', 'CODE', 2),
+  ('EMP_CODE_UQ', 'EMP', 'DEPTNO', 1),
+  ('DEPT_LOC_IX', 'DEPT', 'LOC', 1);
+INSERT INTO USER_CONSTRAINTS (CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, "DEFERRABLE", INDEX_NAME) VALUES
+  ('EMP_PK', 'P', 'EMP', 'NOT DEFERRABLE', 'EMP_PK'),
+  ('EMP_CODE_UQ', 'U', 'EMP', 'DEFERRABLE', 'EMP_CODE_UQ'),
+  ('EMP_SAL_CK', 'C', 'EMP', 'NOT DEFERRABLE', NULL);
+)";
+
+using TRow = std::vector<std::optional<std::string>>;
+
+std::vector<TRow> FetchAll(TCursorBackend& cursor) {
+    std::vector<TRow> rows;
+    std::vector<TCellValue> cells;
+    while (cursor.Fetch(cells)) {
+        EXPECT_EQ(cells.size(), cursor.Columns().size());
+        TRow row;
+        for (const TCellValue& cell : cells) row.push_back(cell.isNull ? std::nullopt : std::optional(cell.text));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> ColumnNames(const TCursorBackend& cursor) {
+    std::vector<std::string> names;
+    for (const TColumnInfo& column : cursor.Columns()) names.push_back(column.name);
+    return names;
+}
+
+class OdbcBackend : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        snapshot_ = std::make_unique<test::TestSnapshot>(
+            kSnapshotSql + "INSERT INTO USER_SOURCE VALUES ('BIG_PKG', 'PACKAGE', 1, '" + LongSourceUtf8() + "');");
+        OdbcIniEnvironment::SetDataSource(kDataSource, snapshot_->File());
+    }
+    static void TearDownTestSuite() { snapshot_.reset(); }
+
+    static std::unique_ptr<TSessionBackend> Open() { return OpenOdbcSession({"SCOTT", "tiger", kDataSource}); }
+
+    static inline std::unique_ptr<test::TestSnapshot> snapshot_;
+};
+
+TEST_F(OdbcBackend, ReadsValuesNullsAndNumbersBeyond32And64Bits) {
+    auto cursor = Open()->Execute(
+        "select TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT from USER_TABLES "
+        "order by TABLE_NAME");
+    EXPECT_THAT(ColumnNames(*cursor),
+                ElementsAre("TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE", "INITIAL_EXTENT", "NEXT_EXTENT"));
+    EXPECT_THAT(FetchAll(*cursor),
+                ElementsAre(TRow{"DEPT", "", std::nullopt, "65536", "1048576"},
+                            TRow{"EMP", std::nullopt, "10", "3000000000", "123456789012345678901234567890"}));
+    std::vector<TCellValue> row;
+    EXPECT_FALSE(cursor->Fetch(row));  // stays past the end
+}
+
+TEST_F(OdbcBackend, NumericColumnsGiveCanonicalText) {
+    // Expression columns take a numeric SQL type from their value here.
+    auto cursor = Open()->Execute("select 3000000000 * 3 \"BIG\", -0.50 \"HALF\", 1.5e3 \"SCI\"");
+    ASSERT_EQ(cursor->Columns().size(), 3u);
+    for (const TColumnInfo& column : cursor->Columns()) EXPECT_NE(column.kind, TFieldKind::String) << column.name;
+    EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"9000000000", "-0.5", "1500"}));
+}
+
+TEST_F(OdbcBackend, ReadsLongAndJapaneseTextCompletelyInTheAnsiCodePage) {
+    auto session = Open();
+    auto source = session->Execute("select TEXT from USER_SOURCE where NAME = 'BIG_PKG'");
+    const std::vector<TRow> rows = FetchAll(*source);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::string expected = Utf8ToAnsi(LongSourceUtf8());
+    ASSERT_GT(expected.size(), 100000u);
+    EXPECT_TRUE(rows[0][0] == expected) << "read " << rows[0][0].value_or("NULL").size() << " bytes of "
+                                        << expected.size();
+
+    auto comments = session->Execute("select COMMENTS from USER_TAB_COMMENTS");
+    EXPECT_THAT(FetchAll(*comments), ElementsAre(TRow{"\x8E\xD0\x88\xF5\x95\x5C\x82\xC5\x82\xB7"}));  // 社員表です
+}
+
+TEST_F(OdbcBackend, IndexesStatementRunsThroughTheAdapter) {
+    auto cursor = Open()->Execute(
+        "select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 \"INITIAL\","
+        "i.next_extent/1024 \"NEXT\",\r\n"
+        "i.min_extents,i.max_extents,i.pct_increase,ic.column_name\r\n"
+        "from user_indexes i,user_constraints c,user_ind_columns ic\r\n"
+        "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and c.constraint_name is null\r\n"
+        "order by i.index_name,ic.column_position");
+    EXPECT_EQ(ColumnNames(*cursor)[4], "INITIAL");
+    const std::optional<std::string> null;
+    EXPECT_THAT(
+        FetchAll(*cursor),
+        ElementsAre(TRow{"DEPT_LOC_IX", "NONUNIQUE", "DEPT", "USERS", "64", null, "1", "2147483645", null, "LOC"},
+                    TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1", "2147483645", "0", "LAST_NAME"},
+                    TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1", "2147483645", "0", "FIRST_NAME"}));
+}
+
+TEST_F(OdbcBackend, UniqueConstraintsStatementRunsThroughTheAdapter) {
+    auto cursor = Open()->Execute(
+        "SELECT \r\n"
+        "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME\r\n"
+        "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I\r\n"
+        "WHERE C.INDEX_NAME = I.INDEX_NAME\r\n"
+        "AND CONSTRAINT_TYPE = 'U'\r\n"
+        "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION");
+    EXPECT_THAT(ColumnNames(*cursor),
+                ElementsAre("CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE", "INDEX_NAME", "COLUMN_NAME"));
+    EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "DEPTNO"},
+                                               TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "CODE"}));
+}
+
+TEST_F(OdbcBackend, CursorsInterleaveAndOutliveTheirSession) {
+    auto session = Open();
+    auto tables = session->Execute("select TABLE_NAME from USER_TABLES order by TABLE_NAME");
+    std::vector<TCellValue> row;
+    ASSERT_TRUE(tables->Fetch(row));
+    EXPECT_EQ(row[0].text, "DEPT");
+    auto columns = session->Execute("select COLUMN_NAME from USER_IND_COLUMNS where TABLE_NAME = 'DEPT'");
+    EXPECT_THAT(FetchAll(*columns), ElementsAre(TRow{"LOC"}));
+    session.reset();
+    ASSERT_TRUE(tables->Fetch(row));
+    EXPECT_EQ(row[0].text, "EMP");
+    EXPECT_FALSE(tables->Fetch(row));
+}
+
+TEST_F(OdbcBackend, StatementErrorCarriesTheDriverDiagnostic) {
+    auto session = Open();
+    try {
+        session->Execute("select * from NO_SUCH_VIEW");
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_THAT(e.Message(), ContainsRegex("\\[[0-9A-Z]{5}\\] .*no such table: NO_SUCH_VIEW"));
+        EXPECT_THAT(e.Message(), HasSubstr("select * from NO_SUCH_VIEW"));
+    }
+}
+
+TEST_F(OdbcBackend, UnsupportedStatementShapeRaisesBeforeSending) {
+    EXPECT_THROW(Open()->Execute("select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = "
+                                 "c.TABLE_NAME(+) or t.PCT_FREE = 1"),
+                 EDatabaseError);
+}
+
+TEST(OdbcLogon, UnknownDataSourceFailsWithoutShowingThePassword) {
+    try {
+        OpenOdbcSession({"SCOTT", "Sw0rdfish;PWD=x", "FENDRAKE_NO_SUCH_DSN"});
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_THAT(e.Message(), HasSubstr("FENDRAKE_NO_SUCH_DSN"));
+        EXPECT_THAT(e.Message(), HasSubstr("[IM002]"));
+        EXPECT_THAT(e.Message(), Not(HasSubstr("Sw0rdfish")));
+    }
+}
+
+}  // namespace
+}  // namespace fendrake

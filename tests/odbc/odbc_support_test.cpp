@@ -1,0 +1,82 @@
+#include "odbc_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include "exception.h"
+
+namespace fendrake {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(OdbcConnectionString, ValuesThatCouldAddAttributesGoInBraces) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SCOTT", "SCOTT"},
+        {"", ""},
+        {"pass word", "pass word"},
+        {"tiger;DSN=other", "{tiger;DSN=other}"},
+        {"a=b", "{a=b}"},
+        {"{x", "{{x}"},
+        {"x}", "{x}}}"},
+        {"a}b;c", "{a}}b;c}"},
+        {" pad", "{ pad}"},
+        {"pad\t", "{pad\t}"},
+    };
+    for (const auto& [value, quoted] : cases) EXPECT_EQ(QuoteOdbcAttributeValue(value), quoted) << value;
+}
+
+TEST(OdbcConnectionString, NamesTheDataSourceUserAndPassword) {
+    EXPECT_EQ(BuildOdbcConnectionString({"scott", "ti;ger}", "ORCL"}), "DSN=ORCL;UID=scott;PWD={ti;ger}}};");
+    EXPECT_EQ(BuildOdbcConnectionString({"", "", "My DSN"}), "DSN=My DSN;UID=;PWD=;");
+}
+
+TEST(OdbcConnectionString, BadValuesRaiseWithoutThePassword) {
+    const std::string password("Xyzzy\0Q", 7);
+    const TLogonParams cases[] = {
+        {"scott", "Xyzzy", ""},
+        {"scott", "Xyzzy", "  "},
+        {"scott", password, "ORCL"},
+        {std::string("sc\0ott", 6), "Xyzzy", "ORCL"},
+        {"scott", "Xyzzy", std::string("OR\0CL", 5)},
+    };
+    for (const TLogonParams& params : cases) {
+        try {
+            BuildOdbcConnectionString(params);
+            ADD_FAILURE() << "no error for " << params.dataSource;
+        } catch (const EDatabaseError& e) {
+            EXPECT_THAT(e.Message(), Not(HasSubstr("Xyzzy")));
+            EXPECT_FALSE(e.Message().empty());
+        }
+    }
+}
+
+struct TKindCase {
+    int sqlType;
+    uint64_t precision;
+    int scale;
+    TFieldKind kind;
+};
+
+TEST(OdbcFieldKind, FollowsTypePrecisionAndScale) {
+    const TKindCase cases[] = {
+        {SQL_SMALLINT, 5, 0, TFieldKind::Integer},   {SQL_INTEGER, 10, 0, TFieldKind::Integer},
+        {SQL_BIGINT, 19, 0, TFieldKind::Largeint},   {SQL_NUMERIC, 9, 0, TFieldKind::Integer},
+        {SQL_DECIMAL, 10, 0, TFieldKind::Largeint},  {SQL_NUMERIC, 18, 0, TFieldKind::Largeint},
+        {SQL_NUMERIC, 19, 0, TFieldKind::Decimal},   {SQL_DECIMAL, 38, 0, TFieldKind::Decimal},
+        {SQL_NUMERIC, 5, 2, TFieldKind::Decimal},    {SQL_DECIMAL, 0, 0, TFieldKind::Decimal},
+        {SQL_REAL, 7, 0, TFieldKind::Float},         {SQL_FLOAT, 15, 0, TFieldKind::Float},
+        {SQL_DOUBLE, 15, 0, TFieldKind::Float},      {SQL_VARCHAR, 30, 0, TFieldKind::String},
+        {SQL_WLONGVARCHAR, 0, 0, TFieldKind::String}, {SQL_TYPE_TIMESTAMP, 19, 0, TFieldKind::String},
+    };
+    for (const TKindCase& c : cases) {
+        EXPECT_EQ(FieldKindOfSqlType(c.sqlType, c.precision, c.scale), c.kind)
+            << "type " << c.sqlType << " precision " << c.precision << " scale " << c.scale;
+    }
+}
+
+}  // namespace
+}  // namespace fendrake
