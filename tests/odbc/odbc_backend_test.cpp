@@ -12,6 +12,13 @@
 #include "exception.h"
 #include "snapshot.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The SQLite ODBC driver's ini lookup leaks a little on every logon. Only full stacks
+// reach the SQLDriverConnectW frame that names it: the driver is unloaded by then.
+extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:SQLDriverConnectW\n"; }
+#endif
+
 namespace fendrake {
 namespace {
 
@@ -25,7 +32,7 @@ constexpr const char* kDataSource = "FENDRAKE_SNAPSHOT";
 // unixODBC reads ODBCSYSINI and ODBCINI when the first environment handle is made,
 // so they point at private files before any test runs.
 class OdbcIniEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         dir_ = std::make_unique<test::TempDir>();
         test::WriteFileBytes(*dir_ / "odbcinst.ini",
@@ -37,11 +44,12 @@ public:
     void TearDown() override { dir_.reset(); }
 
     static void SetDataSource(const std::string& name, const std::filesystem::path& database) {
-        test::WriteFileBytes(*dir_ / "odbc.ini",
-                             "[" + name + "]\nDriver=FendrakeSQLite\nDatabase=" + database.string() + "\nNoCreat=1\n");
+        test::WriteFileBytes(*dir_ / "odbc.ini", "[" + name +
+                                                     "]\nDriver=FendrakeSQLite\nDatabase=" +
+                                                     database.string() + "\nNoCreat=1\n");
     }
 
-private:
+  private:
     static inline std::unique_ptr<test::TempDir> dir_;
 };
 
@@ -51,7 +59,8 @@ private:
 // About 100 KB of text with double-byte characters all along, so chunks end everywhere.
 std::string LongSourceUtf8() {
     std::string text;
-    for (int line = 0; line < 6000; ++line) text += std::to_string(100000 + line) + " 社員ソ表 line\n";
+    for (int line = 0; line < 6000; ++line)
+        text += std::to_string(100000 + line) + " 社員ソ表 line\n";
     return text;
 }
 
@@ -87,7 +96,8 @@ std::vector<TRow> FetchAll(TCursorBackend& cursor) {
     while (cursor.Fetch(cells)) {
         EXPECT_EQ(cells.size(), cursor.Columns().size());
         TRow row;
-        for (const TCellValue& cell : cells) row.push_back(cell.isNull ? std::nullopt : std::optional(cell.text));
+        for (const TCellValue& cell : cells)
+            row.push_back(cell.isNull ? std::nullopt : std::optional(cell.text));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -100,28 +110,32 @@ std::vector<std::string> ColumnNames(const TCursorBackend& cursor) {
 }
 
 class OdbcBackend : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         snapshot_ = std::make_unique<test::TestSnapshot>(
-            kSnapshotSql + "INSERT INTO USER_SOURCE VALUES ('BIG_PKG', 'PACKAGE', 1, '" + LongSourceUtf8() + "');");
+            kSnapshotSql + "INSERT INTO USER_SOURCE VALUES ('BIG_PKG', 'PACKAGE', 1, '" +
+            LongSourceUtf8() + "');");
         OdbcIniEnvironment::SetDataSource(kDataSource, snapshot_->File());
     }
     static void TearDownTestSuite() { snapshot_.reset(); }
 
-    static std::unique_ptr<TSessionBackend> Open() { return OpenOdbcSession({"SCOTT", "tiger", kDataSource}); }
+    static std::unique_ptr<TSessionBackend> Open() {
+        return OpenOdbcSession({"SCOTT", "tiger", kDataSource});
+    }
 
     static inline std::unique_ptr<test::TestSnapshot> snapshot_;
 };
 
 TEST_F(OdbcBackend, ReadsValuesNullsAndNumbersBeyond32And64Bits) {
     auto cursor = Open()->Execute(
-        "select TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT from USER_TABLES "
+        "select TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT from "
+        "USER_TABLES "
         "order by TABLE_NAME");
-    EXPECT_THAT(ColumnNames(*cursor),
-                ElementsAre("TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE", "INITIAL_EXTENT", "NEXT_EXTENT"));
-    EXPECT_THAT(FetchAll(*cursor),
-                ElementsAre(TRow{"DEPT", "", std::nullopt, "65536", "1048576"},
-                            TRow{"EMP", std::nullopt, "10", "3000000000", "123456789012345678901234567890"}));
+    EXPECT_THAT(ColumnNames(*cursor), ElementsAre("TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE",
+                                                  "INITIAL_EXTENT", "NEXT_EXTENT"));
+    EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"DEPT", "", std::nullopt, "65536", "1048576"},
+                                               TRow{"EMP", std::nullopt, "10", "3000000000",
+                                                    "123456789012345678901234567890"}));
     std::vector<TCellValue> row;
     EXPECT_FALSE(cursor->Fetch(row));  // stays past the end
 }
@@ -130,7 +144,8 @@ TEST_F(OdbcBackend, NumericColumnsGiveCanonicalText) {
     // Expression columns take a numeric SQL type from their value here.
     auto cursor = Open()->Execute("select 3000000000 * 3 \"BIG\", -0.50 \"HALF\", 1.5e3 \"SCI\"");
     ASSERT_EQ(cursor->Columns().size(), 3u);
-    for (const TColumnInfo& column : cursor->Columns()) EXPECT_NE(column.kind, TFieldKind::String) << column.name;
+    for (const TColumnInfo& column : cursor->Columns())
+        EXPECT_NE(column.kind, TFieldKind::String) << column.name;
     EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"9000000000", "-0.5", "1500"}));
 }
 
@@ -141,28 +156,33 @@ TEST_F(OdbcBackend, ReadsLongAndJapaneseTextCompletelyInTheAnsiCodePage) {
     ASSERT_EQ(rows.size(), 1u);
     const std::string expected = Utf8ToAnsi(LongSourceUtf8());
     ASSERT_GT(expected.size(), 100000u);
-    EXPECT_TRUE(rows[0][0] == expected) << "read " << rows[0][0].value_or("NULL").size() << " bytes of "
-                                        << expected.size();
+    EXPECT_TRUE(rows[0][0] == expected)
+        << "read " << rows[0][0].value_or("NULL").size() << " bytes of " << expected.size();
 
     auto comments = session->Execute("select COMMENTS from USER_TAB_COMMENTS");
-    EXPECT_THAT(FetchAll(*comments), ElementsAre(TRow{"\x8E\xD0\x88\xF5\x95\x5C\x82\xC5\x82\xB7"}));  // 社員表です
+    EXPECT_THAT(FetchAll(*comments),
+                ElementsAre(TRow{"\x8E\xD0\x88\xF5\x95\x5C\x82\xC5\x82\xB7"}));  // 社員表です
 }
 
 TEST_F(OdbcBackend, IndexesStatementRunsThroughTheAdapter) {
     auto cursor = Open()->Execute(
-        "select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 \"INITIAL\","
+        "select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
+        "\"INITIAL\","
         "i.next_extent/1024 \"NEXT\",\r\n"
         "i.min_extents,i.max_extents,i.pct_increase,ic.column_name\r\n"
         "from user_indexes i,user_constraints c,user_ind_columns ic\r\n"
-        "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and c.constraint_name is null\r\n"
+        "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and "
+        "c.constraint_name is null\r\n"
         "order by i.index_name,ic.column_position");
     EXPECT_EQ(ColumnNames(*cursor)[4], "INITIAL");
     const std::optional<std::string> null;
-    EXPECT_THAT(
-        FetchAll(*cursor),
-        ElementsAre(TRow{"DEPT_LOC_IX", "NONUNIQUE", "DEPT", "USERS", "64", null, "1", "2147483645", null, "LOC"},
-                    TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1", "2147483645", "0", "LAST_NAME"},
-                    TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1", "2147483645", "0", "FIRST_NAME"}));
+    EXPECT_THAT(FetchAll(*cursor),
+                ElementsAre(TRow{"DEPT_LOC_IX", "NONUNIQUE", "DEPT", "USERS", "64", null, "1",
+                                 "2147483645", null, "LOC"},
+                            TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1",
+                                 "2147483645", "0", "LAST_NAME"},
+                            TRow{"EMP_NAME_IX", "NONUNIQUE", "EMP", "USERS", "128", "64", "1",
+                                 "2147483645", "0", "FIRST_NAME"}));
 }
 
 TEST_F(OdbcBackend, UniqueConstraintsStatementRunsThroughTheAdapter) {
@@ -173,10 +193,11 @@ TEST_F(OdbcBackend, UniqueConstraintsStatementRunsThroughTheAdapter) {
         "WHERE C.INDEX_NAME = I.INDEX_NAME\r\n"
         "AND CONSTRAINT_TYPE = 'U'\r\n"
         "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION");
-    EXPECT_THAT(ColumnNames(*cursor),
-                ElementsAre("CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE", "INDEX_NAME", "COLUMN_NAME"));
-    EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "DEPTNO"},
-                                               TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "CODE"}));
+    EXPECT_THAT(ColumnNames(*cursor), ElementsAre("CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE",
+                                                  "INDEX_NAME", "COLUMN_NAME"));
+    EXPECT_THAT(FetchAll(*cursor),
+                ElementsAre(TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "DEPTNO"},
+                            TRow{"EMP_CODE_UQ", "EMP", "DEFERRABLE", "EMP_CODE_UQ", "CODE"}));
 }
 
 TEST_F(OdbcBackend, CursorsInterleaveAndOutliveTheirSession) {
@@ -185,7 +206,8 @@ TEST_F(OdbcBackend, CursorsInterleaveAndOutliveTheirSession) {
     std::vector<TCellValue> row;
     ASSERT_TRUE(tables->Fetch(row));
     EXPECT_EQ(row[0].text, "DEPT");
-    auto columns = session->Execute("select COLUMN_NAME from USER_IND_COLUMNS where TABLE_NAME = 'DEPT'");
+    auto columns =
+        session->Execute("select COLUMN_NAME from USER_IND_COLUMNS where TABLE_NAME = 'DEPT'");
     EXPECT_THAT(FetchAll(*columns), ElementsAre(TRow{"LOC"}));
     session.reset();
     ASSERT_TRUE(tables->Fetch(row));
@@ -205,9 +227,10 @@ TEST_F(OdbcBackend, StatementErrorCarriesTheDriverDiagnostic) {
 }
 
 TEST_F(OdbcBackend, UnsupportedStatementShapeRaisesBeforeSending) {
-    EXPECT_THROW(Open()->Execute("select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = "
-                                 "c.TABLE_NAME(+) or t.PCT_FREE = 1"),
-                 EDatabaseError);
+    EXPECT_THROW(
+        Open()->Execute("select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = "
+                        "c.TABLE_NAME(+) or t.PCT_FREE = 1"),
+        EDatabaseError);
 }
 
 TEST(OdbcLogon, UnknownDataSourceFailsWithoutShowingThePassword) {

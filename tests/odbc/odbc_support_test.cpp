@@ -26,11 +26,13 @@ TEST(OdbcConnectionString, ValuesThatCouldAddAttributesGoInBraces) {
         {" pad", "{ pad}"},
         {"pad\t", "{pad\t}"},
     };
-    for (const auto& [value, quoted] : cases) EXPECT_EQ(QuoteOdbcAttributeValue(value), quoted) << value;
+    for (const auto& [value, quoted] : cases)
+        EXPECT_EQ(QuoteOdbcAttributeValue(value), quoted) << value;
 }
 
 TEST(OdbcConnectionString, NamesTheDataSourceUserAndPassword) {
-    EXPECT_EQ(BuildOdbcConnectionString({"scott", "ti;ger}", "ORCL"}), "DSN=ORCL;UID=scott;PWD={ti;ger}}};");
+    EXPECT_EQ(BuildOdbcConnectionString({"scott", "ti;ger}", "ORCL"}),
+              "DSN=ORCL;UID=scott;PWD={ti;ger}}};");
     EXPECT_EQ(BuildOdbcConnectionString({"", "", "My DSN"}), "DSN=My DSN;UID=;PWD=;");
 }
 
@@ -63,14 +65,22 @@ struct TKindCase {
 
 TEST(OdbcFieldKind, FollowsTypePrecisionAndScale) {
     const TKindCase cases[] = {
-        {SQL_SMALLINT, 5, 0, TFieldKind::Integer},   {SQL_INTEGER, 10, 0, TFieldKind::Integer},
-        {SQL_BIGINT, 19, 0, TFieldKind::Largeint},   {SQL_NUMERIC, 9, 0, TFieldKind::Integer},
-        {SQL_DECIMAL, 10, 0, TFieldKind::Largeint},  {SQL_NUMERIC, 18, 0, TFieldKind::Largeint},
-        {SQL_NUMERIC, 19, 0, TFieldKind::Decimal},   {SQL_DECIMAL, 38, 0, TFieldKind::Decimal},
-        {SQL_NUMERIC, 5, 2, TFieldKind::Decimal},    {SQL_DECIMAL, 0, 0, TFieldKind::Decimal},
-        {SQL_REAL, 7, 0, TFieldKind::Float},         {SQL_FLOAT, 15, 0, TFieldKind::Float},
-        {SQL_DOUBLE, 15, 0, TFieldKind::Float},      {SQL_VARCHAR, 30, 0, TFieldKind::String},
-        {SQL_WLONGVARCHAR, 0, 0, TFieldKind::String}, {SQL_TYPE_TIMESTAMP, 19, 0, TFieldKind::String},
+        {SQL_SMALLINT, 5, 0, TFieldKind::Integer},
+        {SQL_INTEGER, 10, 0, TFieldKind::Integer},
+        {SQL_BIGINT, 19, 0, TFieldKind::Largeint},
+        {SQL_NUMERIC, 9, 0, TFieldKind::Integer},
+        {SQL_DECIMAL, 10, 0, TFieldKind::Largeint},
+        {SQL_NUMERIC, 18, 0, TFieldKind::Largeint},
+        {SQL_NUMERIC, 19, 0, TFieldKind::Decimal},
+        {SQL_DECIMAL, 38, 0, TFieldKind::Decimal},
+        {SQL_NUMERIC, 5, 2, TFieldKind::Decimal},
+        {SQL_DECIMAL, 0, 0, TFieldKind::Decimal},
+        {SQL_REAL, 7, 0, TFieldKind::Float},
+        {SQL_FLOAT, 15, 0, TFieldKind::Float},
+        {SQL_DOUBLE, 15, 0, TFieldKind::Float},
+        {SQL_VARCHAR, 30, 0, TFieldKind::String},
+        {SQL_WLONGVARCHAR, 0, 0, TFieldKind::String},
+        {SQL_TYPE_TIMESTAMP, 19, 0, TFieldKind::String},
     };
     for (const TKindCase& c : cases) {
         EXPECT_EQ(FieldKindOfSqlType(c.sqlType, c.precision, c.scale), c.kind)

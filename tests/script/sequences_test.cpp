@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "exception.h"
@@ -50,6 +51,8 @@ struct TSequenceCase {
     const char* values;
     const char* line;
 };
+
+void PrintTo(const TSequenceCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceLineTest : public testing::TestWithParam<TSequenceCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -56,6 +57,8 @@ struct TMember {
     const char* golden;
     size_t objects;
 };
+
+void PrintTo(const TMember& c, std::ostream* os) { *os << c.name; }
 
 const TMember kMembers[] = {
     {"Types", TSection::Types,
@@ -153,6 +156,8 @@ struct TEmptySourceCase {
     bool terminator;
 };
 
+void PrintTo(const TEmptySourceCase& c, std::ostream* os) { *os << c.name; }
+
 const TEmptySourceCase kEmptySourceCases[] = {
     {"Types", TSection::Types,
      "-- TYPES -------------------------------------------------------------",
@@ -195,6 +200,8 @@ struct TSourceLinesCase {
     std::vector<std::pair<int, std::string>> rows;  // LINE and the SQL expression of TEXT
     std::vector<std::string> lines;
 };
+
+void PrintTo(const TSourceLinesCase& c, std::ostream* os) { *os << c.name; }
 
 const TSourceLinesCase kSourceLinesCases[] = {
     {"OneLine",

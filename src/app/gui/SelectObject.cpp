@@ -21,7 +21,7 @@ QCheckBox* TfrmSelect::* const kCheckBoxMembers[kSectionCount] = {
 
 constexpr int kRowsPerColumn = 8;
 constexpr int kColumnLeft[2] = {16, 293};
-constexpr int kColumnWidth[2] = {260, 190};
+constexpr int kColumnWidth[2] = {270, 196};
 constexpr int kRowTop[kRowsPerColumn] = {24, 52, 81, 109, 138, 166, 195, 224};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {

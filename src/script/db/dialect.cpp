@@ -34,12 +34,15 @@ constexpr TReservedName kReservedNames[] = {
 };
 
 // Words that end the WHERE clause of a query.
-constexpr std::string_view kClauseEnds[] = {"GROUP",  "ORDER",  "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT",
-                                            "CONNECT", "START", "FOR",    "FETCH", "OFFSET",    "LIMIT", "MODEL"};
+constexpr std::string_view kClauseEnds[] = {"GROUP", "ORDER",  "HAVING",  "UNION", "INTERSECT",
+                                            "MINUS", "EXCEPT", "CONNECT", "START", "FOR",
+                                            "FETCH", "OFFSET", "LIMIT",   "MODEL"};
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // Bytes of the ANSI code page above 0x7F belong to names (Japanese identifiers).
@@ -99,8 +102,9 @@ TTokens Tokenize(const std::string& sql) {
             end = QuotedEnd(sql, i, '"');
         } else if (IsDigit(c) || (c == '.' && IsDigit(static_cast<unsigned char>(next)))) {
             kind = TTokenKind::Number;
-            while (end < sql.size() && (IsDigit(static_cast<unsigned char>(sql[end])) || sql[end] == '.' ||
-                                        IsAsciiLetter(static_cast<unsigned char>(sql[end])))) {
+            while (end < sql.size() &&
+                   (IsDigit(static_cast<unsigned char>(sql[end])) || sql[end] == '.' ||
+                    IsAsciiLetter(static_cast<unsigned char>(sql[end])))) {
                 ++end;
             }
         } else if (IsWordStart(c)) {
@@ -127,16 +131,25 @@ TTokens Tokenize(const std::string& sql) {
     return tokens;
 }
 
-bool IsSignificant(const TToken& t) { return t.kind != TTokenKind::Space && t.kind != TTokenKind::Comment; }
-bool IsKeyword(const TToken& t, std::string_view word) { return t.kind == TTokenKind::Word && Upper(t.text) == word; }
-bool IsSymbol(const TToken& t, char c) { return t.kind == TTokenKind::Symbol && t.text.size() == 1 && t.text[0] == c; }
-bool IsName(const TToken& t) { return t.kind == TTokenKind::Word || t.kind == TTokenKind::QuotedName; }
+bool IsSignificant(const TToken& t) {
+    return t.kind != TTokenKind::Space && t.kind != TTokenKind::Comment;
+}
+bool IsKeyword(const TToken& t, std::string_view word) {
+    return t.kind == TTokenKind::Word && Upper(t.text) == word;
+}
+bool IsSymbol(const TToken& t, char c) {
+    return t.kind == TTokenKind::Symbol && t.text.size() == 1 && t.text[0] == c;
+}
+bool IsName(const TToken& t) {
+    return t.kind == TTokenKind::Word || t.kind == TTokenKind::QuotedName;
+}
 
 // A name as Oracle compares it: a quoted one as written, a bare one in upper case.
 std::string NameKey(const TToken& t) {
     if (t.kind != TTokenKind::QuotedName) return Upper(t.text);
     std::string key;
-    const std::string_view inner = std::string_view(t.text).substr(1, t.text.size() >= 2 ? t.text.size() - 2 : 0);
+    const std::string_view inner =
+        std::string_view(t.text).substr(1, t.text.size() >= 2 ? t.text.size() - 2 : 0);
     for (size_t i = 0; i < inner.size(); ++i) {
         key += inner[i];
         if (inner[i] == '"') ++i;
@@ -171,7 +184,8 @@ void QuoteReservedNames(TTokens& t, const std::string& dbmsKey) {
         if (t[i].kind != TTokenKind::Word) continue;
         const std::string word = Upper(t[i].text);
         bool reserved = false;
-        for (const TReservedName& entry : kReservedNames) reserved = reserved || (entry.dbms == dbmsKey && entry.name == word);
+        for (const TReservedName& entry : kReservedNames)
+            reserved = reserved || (entry.dbms == dbmsKey && entry.name == word);
         const size_t next = NextSignificant(t, i, t.size());
         if (!reserved || (next != kNone && IsSymbol(t[next], '('))) continue;
         t[i] = {TTokenKind::QuotedName, "\"" + word + "\""};
@@ -205,7 +219,7 @@ void Append(std::string& out, const std::string& piece) {
 }
 
 class EUnsupported {
-public:
+  public:
     explicit EUnsupported(std::string why) : why(std::move(why)) {}
     std::string why;
 };
@@ -225,12 +239,14 @@ TFromItem ParseFromItem(const TTokens& t, TRange r) {
         if (IsSignificant(t[i])) sig.push_back(i);
     }
     const auto nameAt = [&](size_t pos) { return pos < sig.size() && IsName(t[sig[pos]]); };
-    if (!nameAt(0)) throw EUnsupported("the FROM list may hold only tables, each with an optional alias");
+    if (!nameAt(0))
+        throw EUnsupported("the FROM list may hold only tables, each with an optional alias");
     size_t pos = 0;
     while (pos + 2 < sig.size() && IsSymbol(t[sig[pos + 1]], '.') && nameAt(pos + 2)) pos += 2;
     size_t keyAt = sig[pos++];
     if (nameAt(pos)) keyAt = sig[pos++];
-    if (pos != sig.size()) throw EUnsupported("the FROM list may hold only tables, each with an optional alias");
+    if (pos != sig.size())
+        throw EUnsupported("the FROM list may hold only tables, each with an optional alias");
     return TFromItem{r, NameKey(t[keyAt]), Text(t, r.begin, r.end), {}, {}, std::nullopt};
 }
 
@@ -242,16 +258,19 @@ size_t FindItem(const std::vector<TFromItem>& items, const std::string& key) {
 }
 
 // The table qualifying the column before a "(+)" mark.
-size_t MarkedItem(const TTokens& t, size_t mark, TRange condition, const std::vector<TFromItem>& items) {
+size_t MarkedItem(const TTokens& t, size_t mark, TRange condition,
+                  const std::vector<TFromItem>& items) {
     const size_t column = PrevSignificant(t, mark, condition.begin);
     const size_t dot = column == kNone ? kNone : PrevSignificant(t, column, condition.begin);
     const size_t table = dot == kNone ? kNone : PrevSignificant(t, dot, condition.begin);
-    if (column == kNone || !IsName(t[column]) || dot == kNone || !IsSymbol(t[dot], '.') || table == kNone ||
-        !IsName(t[table])) {
+    if (column == kNone || !IsName(t[column]) || dot == kNone || !IsSymbol(t[dot], '.') ||
+        table == kNone || !IsName(t[table])) {
         throw EUnsupported("a column marked (+) must be qualified by its table or alias");
     }
     const size_t item = FindItem(items, NameKey(t[table]));
-    if (item == kNone) throw EUnsupported("(+) follows " + t[table].text + ", which names no table of the FROM list");
+    if (item == kNone)
+        throw EUnsupported("(+) follows " + t[table].text +
+                           ", which names no table of the FROM list");
     return item;
 }
 
@@ -259,11 +278,13 @@ size_t MarkedItem(const TTokens& t, size_t mark, TRange condition, const std::ve
 std::string JoinConditionText(const TTokens& t, TRange r) {
     std::string out;
     for (size_t i = r.begin; i < r.end; ++i) {
-        const bool blankBeforeMark = t[i].kind == TTokenKind::Space && i + 1 < r.end && t[i + 1].kind == TTokenKind::JoinMark;
+        const bool blankBeforeMark = t[i].kind == TTokenKind::Space && i + 1 < r.end &&
+                                     t[i + 1].kind == TTokenKind::JoinMark;
         if (blankBeforeMark) continue;
         if (t[i].kind != TTokenKind::JoinMark) {
             out += t[i].text;
-        } else if (i + 1 < r.end && t[i + 1].kind != TTokenKind::Space && t[i + 1].kind != TTokenKind::Symbol) {
+        } else if (i + 1 < r.end && t[i + 1].kind != TTokenKind::Space &&
+                   t[i + 1].kind != TTokenKind::Symbol) {
             out += ' ';  // "b.x(+)is null" must not become "b.xis null"
         }
     }
@@ -303,11 +324,13 @@ std::string RewriteJoinMarks(const TTokens& t) {
         }
     }
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind == TTokenKind::JoinMark && (where == kNone || i <= where || i >= end || depth[i] < 0)) {
+        if (t[i].kind == TTokenKind::JoinMark &&
+            (where == kNone || i <= where || i >= end || depth[i] < 0)) {
             throw EUnsupported("(+) may stand only in the WHERE clause of the outermost query");
         }
         if (from != kNone && t[i].kind == TTokenKind::Comment && i > from && i < end) {
-            throw EUnsupported("comments in the FROM or WHERE clause of a statement with (+) are not supported");
+            throw EUnsupported(
+                "comments in the FROM or WHERE clause of a statement with (+) are not supported");
         }
     }
 
@@ -335,7 +358,8 @@ std::string RewriteJoinMarks(const TTokens& t) {
         }
         if (i == end || isAnd) {
             const TRange condition = Trim(t, {begin, i});
-            if (condition.begin == condition.end) throw EUnsupported("the WHERE clause has an empty condition");
+            if (condition.begin == condition.end)
+                throw EUnsupported("the WHERE clause has an empty condition");
             conditions.push_back(condition);
             if (isAnd && conditions.size() == 1) andText = t[i].text;
             begin = i + 1;
@@ -350,22 +374,26 @@ std::string RewriteJoinMarks(const TTokens& t) {
             orOrSubquery = orOrSubquery || IsKeyword(t[i], "OR") || IsKeyword(t[i], "SELECT");
             if (t[i].kind != TTokenKind::JoinMark) continue;
             const size_t item = MarkedItem(t, i, condition, items);
-            if (marked != kNone && marked != item) throw EUnsupported("one condition has (+) on two tables");
+            if (marked != kNone && marked != item)
+                throw EUnsupported("one condition has (+) on two tables");
             marked = item;
         }
         if (marked == kNone) {
             remaining.push_back(condition);
             continue;
         }
-        if (orOrSubquery) throw EUnsupported("a condition with (+) may hold neither OR nor a subquery");
+        if (orOrSubquery)
+            throw EUnsupported("a condition with (+) may hold neither OR nor a subquery");
         items[marked].joinConditions.push_back(condition);
         // Every "x.column" names table x (or, in "s.x.column", still x).
         for (size_t i = condition.begin; i < condition.end; ++i) {
             if (!IsSymbol(t[i], '.')) continue;
             const size_t before = PrevSignificant(t, i, condition.begin);
             const size_t after = NextSignificant(t, i, condition.end);
-            const size_t further = after == kNone ? kNone : NextSignificant(t, after, condition.end);
-            if (before == kNone || after == kNone || !IsName(t[before]) || !IsName(t[after])) continue;
+            const size_t further =
+                after == kNone ? kNone : NextSignificant(t, after, condition.end);
+            if (before == kNone || after == kNone || !IsName(t[before]) || !IsName(t[after]))
+                continue;
             if (further != kNone && IsSymbol(t[further], '.')) continue;
             const size_t item = FindItem(items, NameKey(t[before]));
             if (item != kNone && item != marked) items[marked].references.insert(item);
@@ -393,7 +421,8 @@ std::string RewriteJoinMarks(const TTokens& t) {
             }
             if (!ready) continue;
             if (groupsNamed.size() > 1) {
-                throw EUnsupported("the outer join of " + item.display + " names tables that are not joined together");
+                throw EUnsupported("the outer join of " + item.display +
+                                   " names tables that are not joined together");
             }
             const size_t group = groupsNamed.empty() ? 0 : *groupsNamed.begin();
             std::string on;
@@ -406,7 +435,8 @@ std::string RewriteJoinMarks(const TTokens& t) {
         }
     }
     for (const TFromItem& item : items) {
-        if (!item.group) throw EUnsupported("the outer joins of " + item.display + " and others form a cycle");
+        if (!item.group)
+            throw EUnsupported("the outer joins of " + item.display + " and others form a cycle");
     }
 
     const TRange fromList = Trim(t, {from + 1, where});
@@ -420,11 +450,13 @@ std::string RewriteJoinMarks(const TTokens& t) {
         Append(out, t[where].text + Text(t, where + 1, whereList.begin));
         std::string rest;
         for (const TRange& condition : remaining) {
-            rest += (rest.empty() ? "" : " " + andText + " ") + Text(t, condition.begin, condition.end);
+            rest +=
+                (rest.empty() ? "" : " " + andText + " ") + Text(t, condition.begin, condition.end);
         }
         Append(out, rest);
     }
-    // Every condition moved into the joins: WHERE goes, the blank before the rest stays.
+    // WHERE is gone when every condition moved into the joins; the blank that ended the
+    // clause still separates what follows.
     out += Text(t, whereList.end, end);
     Append(out, Text(t, end, t.size()));
     return out;
@@ -437,14 +469,15 @@ std::string AdaptStatementForDbms(const std::string& oracleSql, const std::strin
     if (dbmsKey == "ORACLE") return oracleSql;
     TTokens tokens = Tokenize(oracleSql);
     QuoteReservedNames(tokens, dbmsKey);
-    const bool hasMarks =
-        std::any_of(tokens.begin(), tokens.end(), [](const TToken& t) { return t.kind == TTokenKind::JoinMark; });
+    const bool hasMarks = std::any_of(tokens.begin(), tokens.end(), [](const TToken& t) {
+        return t.kind == TTokenKind::JoinMark;
+    });
     if (!hasMarks) return Text(tokens, 0, tokens.size());
     try {
         return RewriteJoinMarks(tokens);
     } catch (const EUnsupported& e) {
-        throw EDatabaseError("Cannot adapt the statement for " + dbmsName + ": " + e.why + ".\nStatement: " +
-                             oracleSql);
+        throw EDatabaseError("Cannot adapt the statement for " + dbmsName + ": " + e.why +
+                             ".\nStatement: " + oracleSql);
     }
 }
 

@@ -28,7 +28,8 @@ std::u16string ToOdbcText(const std::string& ansi) { return AnsiToUtf16(ansi); }
 
 std::string FromOdbcText(const SQLWCHAR* text, size_t length) {
     std::u16string utf16(length, u'\0');
-    std::transform(text, text + length, utf16.begin(), [](SQLWCHAR c) { return static_cast<char16_t>(c); });
+    std::transform(text, text + length, utf16.begin(),
+                   [](SQLWCHAR c) { return static_cast<char16_t>(c); });
     return Utf16ToAnsi(utf16);
 }
 
@@ -47,7 +48,8 @@ struct TOdbcHandleDeleter {
 // "[SQLSTATE] message" for each diagnostic record of the handle, one a line.
 std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     std::string text;
-    for (SQLSMALLINT record = 1;; ++record) {
+    // Bounded, should a driver never answer SQL_NO_DATA.
+    for (SQLSMALLINT record = 1; record <= 64; ++record) {
         SQLWCHAR state[6] = {};
         SQLINTEGER nativeError = 0;
         std::vector<SQLWCHAR> message(512);
@@ -61,7 +63,8 @@ std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
         }
         if (!SQL_SUCCEEDED(rc)) break;
         if (!text.empty()) text += "\n";
-        const size_t messageLength = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), message.size() - 1);
+        const size_t messageLength =
+            std::min(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), message.size() - 1);
         text += "[" + FromOdbcText(state, 5) + "] " + FromOdbcText(message.data(), messageLength);
     }
     return text;
@@ -69,17 +72,21 @@ std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
 
 std::string DiagnosticsOrCode(SQLSMALLINT type, SQLHANDLE handle, SQLRETURN rc) {
     std::string text = handle != SQL_NULL_HANDLE ? Diagnostics(type, handle) : std::string();
-    return text.empty() ? Format("the driver gave no diagnostic (return code %d)", static_cast<int>(rc)) : text;
+    return text.empty()
+               ? Format("the driver gave no diagnostic (return code %d)", static_cast<int>(rc))
+               : text;
 }
 
 class TOdbcHandle {
-public:
+  public:
     // Allocates a handle of the type under the parent (none for an environment).
-    TOdbcHandle(SQLSMALLINT type, SQLHANDLE parent, SQLSMALLINT parentType) : handle_(nullptr, {type}) {
+    TOdbcHandle(SQLSMALLINT type, SQLHANDLE parent, SQLSMALLINT parentType)
+        : handle_(nullptr, {type}) {
         SQLHANDLE raw = SQL_NULL_HANDLE;
         const SQLRETURN rc = SQLAllocHandle(type, parent, &raw);
         if (!SQL_SUCCEEDED(rc) || raw == SQL_NULL_HANDLE) {
-            throw EDatabaseError("Cannot allocate an ODBC handle: " + DiagnosticsOrCode(parentType, parent, rc));
+            throw EDatabaseError("Cannot allocate an ODBC handle: " +
+                                 DiagnosticsOrCode(parentType, parent, rc));
         }
         handle_.reset(raw);
     }
@@ -88,7 +95,7 @@ public:
     SQLSMALLINT Type() const noexcept { return handle_.get_deleter().type; }
     std::string ErrorText(SQLRETURN rc) const { return DiagnosticsOrCode(Type(), Get(), rc); }
 
-private:
+  private:
     std::unique_ptr<void, TOdbcHandleDeleter> handle_;
 };
 
@@ -119,13 +126,14 @@ struct TOdbcConnection {
 };
 
 class TOdbcCursor : public TCursorBackend {
-public:
+  public:
     TOdbcCursor(std::shared_ptr<const TOdbcConnection> connection, const std::string& sql)
         : connection_(std::move(connection)),
           statement_(SQL_HANDLE_STMT, connection_->connection->Get(), SQL_HANDLE_DBC),
           sql_(sql) {
         std::u16string text = ToOdbcText(sql);
-        const SQLRETURN rc = SQLExecDirectW(statement_.Get(), OdbcPointer(text), static_cast<SQLINTEGER>(text.size()));
+        const SQLRETURN rc = SQLExecDirectW(statement_.Get(), OdbcPointer(text),
+                                            static_cast<SQLINTEGER>(text.size()));
         if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) Fail("The statement failed", rc);
         DescribeColumns();
         done_ = columns_.empty();
@@ -138,7 +146,8 @@ public:
         const SQLRETURN rc = SQLFetch(statement_.Get());
         if (rc == SQL_NO_DATA) {
             done_ = true;
-            SQLFreeStmt(statement_.Get(), SQL_CLOSE);  // ends the read early; a failure changes nothing
+            SQLFreeStmt(statement_.Get(),
+                        SQL_CLOSE);  // ends the read early; a failure changes nothing
             return false;
         }
         if (!SQL_SUCCEEDED(rc)) Fail("Cannot fetch a row", rc);
@@ -147,9 +156,10 @@ public:
         return true;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& what, SQLRETURN rc) const {
-        throw EDatabaseError(what + ": " + statement_.ErrorText(rc) + "\nStatement: " + StatementForMessage(sql_));
+        throw EDatabaseError(what + ": " + statement_.ErrorText(rc) +
+                             "\nStatement: " + StatementForMessage(sql_));
     }
 
     void DescribeColumns() {
@@ -160,17 +170,22 @@ private:
             std::vector<SQLWCHAR> name(128);
             SQLSMALLINT nameLength = 0, sqlType = 0, scale = 0, nullable = 0;
             SQLULEN precision = 0;
-            rc = SQLDescribeColW(statement_.Get(), column, name.data(), static_cast<SQLSMALLINT>(name.size()),
-                                 &nameLength, &sqlType, &precision, &scale, &nullable);
+            rc = SQLDescribeColW(statement_.Get(), column, name.data(),
+                                 static_cast<SQLSMALLINT>(name.size()), &nameLength, &sqlType,
+                                 &precision, &scale, &nullable);
             if (SQL_SUCCEEDED(rc) && static_cast<size_t>(nameLength) >= name.size()) {
                 name.resize(static_cast<size_t>(nameLength) + 1);
-                rc = SQLDescribeColW(statement_.Get(), column, name.data(), static_cast<SQLSMALLINT>(name.size()),
-                                     &nameLength, &sqlType, &precision, &scale, &nullable);
+                rc = SQLDescribeColW(statement_.Get(), column, name.data(),
+                                     static_cast<SQLSMALLINT>(name.size()), &nameLength, &sqlType,
+                                     &precision, &scale, &nullable);
             }
-            if (!SQL_SUCCEEDED(rc)) Fail(Format("Cannot describe result column %u", static_cast<unsigned>(column)), rc);
-            const size_t length = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1);
-            columns_.push_back({FromOdbcText(name.data(), length),
-                                FieldKindOfSqlType(sqlType, static_cast<uint64_t>(precision), scale)});
+            if (!SQL_SUCCEEDED(rc))
+                Fail(Format("Cannot describe result column %u", static_cast<unsigned>(column)), rc);
+            const size_t length = std::min(
+                static_cast<size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1);
+            columns_.push_back(
+                {FromOdbcText(name.data(), length),
+                 FieldKindOfSqlType(sqlType, static_cast<uint64_t>(precision), scale)});
         }
     }
 
@@ -181,16 +196,20 @@ private:
         std::u16string utf16;
         for (;;) {
             SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(statement_.Get(), column, SQL_C_WCHAR, buffer_.data(),
-                                            static_cast<SQLLEN>(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
+            const SQLRETURN rc =
+                SQLGetData(statement_.Get(), column, SQL_C_WCHAR, buffer_.data(),
+                           static_cast<SQLLEN>(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
             if (rc == SQL_NO_DATA) break;
             if (!SQL_SUCCEEDED(rc)) Fail("Cannot read column " + columns_[index].name, rc);
             if (indicator == SQL_NULL_DATA) return TCellValue{true, {}};
             // SQL_NO_TOTAL or more than the buffer holds: this chunk fills it and more follows.
-            const bool more = indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) / sizeof(SQLWCHAR) > capacity;
-            const size_t length = more ? capacity : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
+            const bool more = indicator == SQL_NO_TOTAL ||
+                              static_cast<size_t>(indicator) / sizeof(SQLWCHAR) > capacity;
+            const size_t length =
+                more ? capacity : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
             std::transform(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(length),
-                           std::back_inserter(utf16), [](SQLWCHAR c) { return static_cast<char16_t>(c); });
+                           std::back_inserter(utf16),
+                           [](SQLWCHAR c) { return static_cast<char16_t>(c); });
             if (rc == SQL_SUCCESS || !more) break;
         }
         // Converted once at the end: a chunk may end inside a surrogate pair.
@@ -199,7 +218,8 @@ private:
         return TCellValue{false, std::move(text)};
     }
 
-    std::shared_ptr<const TOdbcConnection> connection_;  // declared first: released after the statement
+    std::shared_ptr<const TOdbcConnection>
+        connection_;  // declared first: released after the statement
     TOdbcHandle statement_;
     std::string sql_;
     std::vector<TColumnInfo> columns_;
@@ -208,27 +228,31 @@ private:
 };
 
 class TOdbcSession : public TSessionBackend {
-public:
-    explicit TOdbcSession(std::shared_ptr<TOdbcConnection> connection) : connection_(std::move(connection)) {}
+  public:
+    explicit TOdbcSession(std::shared_ptr<TOdbcConnection> connection)
+        : connection_(std::move(connection)) {}
 
     std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
-        return std::make_unique<TOdbcCursor>(connection_, AdaptStatementForDbms(sql, connection_->dbmsName));
+        return std::make_unique<TOdbcCursor>(connection_,
+                                             AdaptStatementForDbms(sql, connection_->dbmsName));
     }
 
-private:
+  private:
     std::shared_ptr<const TOdbcConnection> connection_;
 };
 
 std::string AskDbmsName(const TOdbcHandle& connection) {
     std::vector<SQLWCHAR> name(256);
     SQLSMALLINT bytes = 0;
-    const SQLRETURN rc = SQLGetInfoW(connection.Get(), SQL_DBMS_NAME, name.data(),
-                                     static_cast<SQLSMALLINT>(name.size() * sizeof(SQLWCHAR)), &bytes);
+    const SQLRETURN rc =
+        SQLGetInfoW(connection.Get(), SQL_DBMS_NAME, name.data(),
+                    static_cast<SQLSMALLINT>(name.size() * sizeof(SQLWCHAR)), &bytes);
     if (!SQL_SUCCEEDED(rc)) {
-        throw EDatabaseError("Cannot ask the ODBC driver for its DBMS name: " + connection.ErrorText(rc));
+        throw EDatabaseError("Cannot ask the ODBC driver for its DBMS name: " +
+                             connection.ErrorText(rc));
     }
-    const size_t length = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(bytes, 0)) / sizeof(SQLWCHAR),
-                                   name.size() - 1);
+    const size_t length = std::min(
+        static_cast<size_t>(std::max<SQLSMALLINT>(bytes, 0)) / sizeof(SQLWCHAR), name.size() - 1);
     return FromOdbcText(name.data(), length);
 }
 
@@ -236,23 +260,27 @@ std::string AskDbmsName(const TOdbcHandle& connection) {
 
 std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
     std::u16string connectionString = ToOdbcText(BuildOdbcConnectionString(params));
-    if (connectionString.size() > SHRT_MAX) throw EDatabaseError("The logon values are too long for ODBC.");
+    if (connectionString.size() > SHRT_MAX)
+        throw EDatabaseError("The logon values are too long for ODBC.");
 
     auto connection = std::make_shared<TOdbcConnection>();
-    SQLRETURN rc = SQLSetEnvAttr(connection->environment.Get(), SQL_ATTR_ODBC_VERSION,
-                                 reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(SQL_OV_ODBC3)), 0);
+    SQLRETURN rc =
+        SQLSetEnvAttr(connection->environment.Get(), SQL_ATTR_ODBC_VERSION,
+                      reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(SQL_OV_ODBC3)), 0);
     if (!SQL_SUCCEEDED(rc)) {
-        throw EDatabaseError("Cannot select ODBC version 3: " + connection->environment.ErrorText(rc));
+        throw EDatabaseError("Cannot select ODBC version 3: " +
+                             connection->environment.ErrorText(rc));
     }
-    auto handle = std::make_unique<TOdbcHandle>(SQL_HANDLE_DBC, connection->environment.Get(), SQL_HANDLE_ENV);
+    auto handle = std::make_unique<TOdbcHandle>(SQL_HANDLE_DBC, connection->environment.Get(),
+                                                SQL_HANDLE_ENV);
     rc = SQLDriverConnectW(handle->Get(), nullptr, OdbcPointer(connectionString),
                            static_cast<SQLSMALLINT>(connectionString.size()), nullptr, 0, nullptr,
                            SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-        throw EDatabaseError(WithoutSecret(
-            "Cannot log on to the ODBC data source \"" + params.dataSource + "\" as \"" + params.userId +
-                "\": " + handle->ErrorText(rc),
-            params.password));
+        throw EDatabaseError(WithoutSecret("Cannot log on to the ODBC data source \"" +
+                                               params.dataSource + "\" as \"" + params.userId +
+                                               "\": " + handle->ErrorText(rc),
+                                           params.password));
     }
     connection->connection = std::move(handle);
     connection->dbmsName = AskDbmsName(*connection->connection);

@@ -39,7 +39,8 @@ std::string BuildOdbcConnectionString(const TLogonParams& params) {
     if (params.password.find('\0') != std::string::npos) {
         throw EDatabaseError("The password contains a NUL character.");
     }
-    return "DSN=" + QuoteOdbcAttributeValue(params.dataSource) + ";UID=" + QuoteOdbcAttributeValue(params.userId) +
+    return "DSN=" + QuoteOdbcAttributeValue(params.dataSource) +
+           ";UID=" + QuoteOdbcAttributeValue(params.userId) +
            ";PWD=" + QuoteOdbcAttributeValue(params.password) + ";";
 }
 

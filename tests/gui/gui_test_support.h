@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "dialogs.h"
+#include "error_display.h"
+#include "save_dialog.h"
+
+namespace fendrake::test {
+
+// Answers the message boxes and modal forms from a script and records them.
+class TScriptedDialogs : public TDialogs {
+public:
+    struct Message {
+        TMessageKind kind;
+        QString text;
+        bool operator==(const Message&) const = default;
+    };
+    std::vector<Message> messages;
+    std::deque<bool> confirmAnswers;               // an unscripted question is answered no
+    std::function<int(QDialog&)> modal;            // unscripted: the dialog is cancelled
+    int modalCount = 0;
+
+    void ShowError(QWidget*, const QString& text) override { messages.push_back({TMessageKind::Error, text}); }
+    bool Confirm(QWidget*, const QString& text) override {
+        messages.push_back({TMessageKind::Confirmation, text});
+        if (confirmAnswers.empty()) return false;
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+    void ShowInformation(QWidget*, const QString& text) override {
+        messages.push_back({TMessageKind::Information, text});
+    }
+    int ShowModal(QDialog& dialog) override {
+        ++modalCount;
+        return modal ? modal(dialog) : mrCancel;
+    }
+};
+
+// A save dialog that chooses the scripted files in turn; nullopt (or the end of
+// the script) cancels.
+class TScriptedSaveDialog : public TSaveDialog {
+public:
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> startedFrom;  // FileName as each showing began
+
+    bool Execute(QWidget*) override {
+        startedFrom.push_back(FileName());
+        if (answers.empty()) return false;
+        const std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        if (!answer) return false;
+        SetFileName(*answer);
+        return true;
+    }
+};
+
+// Records what the application's error display is given while it lives.
+class TErrorDisplayRecorder {
+public:
+    TErrorDisplayRecorder()
+        : previous_(SetApplicationErrorDisplay([this](QWidget*, const QString& text) { shown.push_back(text); })) {}
+    ~TErrorDisplayRecorder() { SetApplicationErrorDisplay(std::move(previous_)); }
+    TErrorDisplayRecorder(const TErrorDisplayRecorder&) = delete;
+    TErrorDisplayRecorder& operator=(const TErrorDisplayRecorder&) = delete;
+
+    std::vector<QString> shown;
+
+private:
+    TErrorDisplay previous_;
+};
+
+// Clicks a check box on its box, where a click toggles it.
+void ClickCheckBox(QCheckBox* box);
+
+// Runs the action on the modal dialog the next call opens, once its event loop runs.
+void OnNextModal(std::function<void(QWidget&)> action);
+
+}  // namespace fendrake::test

@@ -1,0 +1,152 @@
+#include "SelectObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs.h"
+#include "gui_test_support.h"
+
+namespace fendrake {
+namespace {
+
+TEST(SelectDialog, WindowAsDesigned) {
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    EXPECT_EQ(dialog.parent(), &owner);
+    EXPECT_EQ(dialog.windowTitle(), QString());
+    EXPECT_EQ(dialog.size(), QSize(504, 306));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.pos(), QPoint(340, 277));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(dialog.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(dialog.font().pixelSize(), 12);
+
+    EXPECT_EQ(dialog.GroupBox1->objectName(), QStringLiteral("GroupBox1"));
+    EXPECT_EQ(dialog.GroupBox1->title(), QStringLiteral("出力対象とするものにチェックをつけて下さい"));
+    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 260));
+
+    const std::pair<QPushButton*, std::pair<QString, QRect>> buttons[] = {
+        {dialog.btnCreateSQL, {QStringLiteral("OK"), QRect(183, 274, 75, 25)}},
+        {dialog.btnExit, {QStringLiteral("Cancel"), QRect(267, 274, 75, 25)}},
+    };
+    for (const auto& [button, expected] : buttons) {
+        EXPECT_EQ(button->text(), expected.first);
+        EXPECT_EQ(button->geometry(), expected.second);
+    }
+    EXPECT_TRUE(dialog.btnCreateSQL->isDefault());
+    EXPECT_FALSE(dialog.btnExit->isDefault());
+}
+
+TEST(SelectDialog, SixteenTickedBoxesInTwoColumns) {
+    struct Expected {
+        const char* name;
+        const char* caption;
+        QPoint at;
+    };
+    const Expected expected[] = {
+        {"ckbTable", "TABLE", {16, 24}},
+        {"ckbTableComment", "TABLE COMMENT", {16, 52}},
+        {"ckbColumnComment", "COLUMN COMMENT", {16, 81}},
+        {"ckbPrimaryKey", "PRIMARY KEY", {16, 109}},
+        {"ckbIndex", "INDEX", {16, 138}},
+        {"ckbCheck", "CHECK CONSTRAINT(NOT GENERATED)", {16, 166}},
+        {"ckbUnique", "UNIQUE CONSTRAINT(NOT GENERATED)", {16, 195}},
+        {"ckbSequence", "SEQUENCE", {16, 224}},
+        {"ckbType", "TYPE", {293, 24}},
+        {"ckbTypeBody", "TYPE BODY", {293, 52}},
+        {"ckbProcAndFunc", "PROCEDURE AND FUNCTION", {293, 81}},
+        {"ckbPackage", "PACKAGE", {293, 109}},
+        {"ckbPackageBody", "PACKAGE BODY", {293, 138}},
+        {"ckbTrigger", "TRIGGER", {293, 166}},
+        {"ckbSynonym", "SYNONYM", {293, 195}},
+        {"ckbPrivilege", "PRIVILEGE", {293, 224}},
+    };
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    const QCheckBox* named[] = {dialog.ckbTable,      dialog.ckbTableComment, dialog.ckbColumnComment,
+                                dialog.ckbPrimaryKey, dialog.ckbIndex,        dialog.ckbCheck,
+                                dialog.ckbUnique,     dialog.ckbSequence,     dialog.ckbType,
+                                dialog.ckbTypeBody,   dialog.ckbProcAndFunc,  dialog.ckbPackage,
+                                dialog.ckbPackageBody, dialog.ckbTrigger,     dialog.ckbSynonym,
+                                dialog.ckbPrivilege};
+    for (size_t i = 0; i < kSectionCount; ++i) {
+        const Expected& e = expected[i];
+        const auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(e.name));
+        ASSERT_NE(box, nullptr) << e.name;
+        EXPECT_EQ(box, named[i]) << e.name;
+        EXPECT_EQ(box, dialog.CheckBox(Sections()[i].section)) << e.name;
+        EXPECT_EQ(box->parentWidget(), dialog.GroupBox1) << e.name;
+        EXPECT_EQ(box->text(), QString::fromLatin1(e.caption)) << e.name;
+        EXPECT_EQ(box->pos(), e.at) << e.name;
+        EXPECT_TRUE(box->isChecked()) << e.name;
+        // The caption fits the box: nothing is cut off.
+        EXPECT_GE(box->width(), box->sizeHint().width()) << e.name;
+        EXPECT_LE(box->geometry().right(), dialog.GroupBox1->width()) << e.name;
+    }
+    EXPECT_EQ(dialog.CheckedSections(), AllSections());
+}
+
+TEST(SelectDialog, TabOrderTopToBottomLeftColumnFirst) {
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    QStringList order;
+    QWidget* widget = dialog.ckbTable;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != dialog.ckbTable && order.size() < 30);
+    QStringList expected;
+    for (const TSectionInfo& info : Sections()) expected << QString::fromLatin1(info.checkBox.data(), info.checkBox.size());
+    expected << QStringLiteral("btnCreateSQL") << QStringLiteral("btnExit");
+    EXPECT_EQ(order, expected);
+}
+
+TEST(SelectDialog, ModalResults) {
+    struct Case {
+        const char* what;
+        std::function<void(TfrmSelect&)> action;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK", [](TfrmSelect& d) { QTest::mouseClick(d.btnCreateSQL, Qt::LeftButton); }, mrOk},
+        {"Enter", [](TfrmSelect& d) { QTest::keyClick(d.ckbIndex, Qt::Key_Return); }, mrOk},
+        {"Cancel", [](TfrmSelect& d) { QTest::mouseClick(d.btnExit, Qt::LeftButton); }, mrCancel},
+        {"close box", [](TfrmSelect& d) { d.close(); }, mrCancel},
+        {"Esc", [](TfrmSelect& d) { QTest::keyClick(d.ckbIndex, Qt::Key_Escape); }, mrCancel},
+    };
+    for (const Case& c : cases) {
+        QWidget owner;
+        TfrmSelect dialog(&owner);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.what;
+        c.action(dialog);
+        EXPECT_EQ(dialog.result(), c.result) << c.what;
+        EXPECT_FALSE(dialog.isVisible()) << c.what;
+    }
+}
+
+TEST(SelectDialog, CheckedSectionsFollowTheBoxes) {
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    dialog.show();
+    test::ClickCheckBox(dialog.ckbSequence);
+    dialog.ckbTable->setChecked(false);
+    dialog.ckbPrivilege->setChecked(false);
+    TSectionSet expected = AllSections();
+    expected.reset(SectionIndex(TSection::Sequences));
+    expected.reset(SectionIndex(TSection::Tables));
+    expected.reset(SectionIndex(TSection::Privileges));
+    EXPECT_EQ(dialog.CheckedSections(), expected);
+    for (QCheckBox* box : dialog.GroupBox1->findChildren<QCheckBox*>()) box->setChecked(false);
+    EXPECT_TRUE(dialog.CheckedSections().none());
+}
+
+}  // namespace
+}  // namespace fendrake
