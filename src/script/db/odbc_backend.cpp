@@ -1,5 +1,6 @@
 // The ODBC backend: a logon through unixODBC (for Oracle, Oracle's own driver) and
 // forward-only cursors that read every value as UTF-16 text.
+#include <strings.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -284,6 +285,10 @@ std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
     }
     connection->connection = std::move(handle);
     connection->dbmsName = AskDbmsName(*connection->connection);
+    if (strcasecmp(connection->dbmsName.c_str(), "Oracle") == 0) {
+        // Numbers arrive as text; a session whose decimal separator is a comma would garble them.
+        TOdbcCursor(connection, "ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'");
+    }
     return std::make_unique<TOdbcSession>(std::move(connection));
 }
 
