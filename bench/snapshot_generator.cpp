@@ -1311,6 +1311,9 @@ TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql, const std:
             TGenerator generator(db.get(), options);
             counts = generator.Run();
         }
+        if (options.sourceIndex) {
+            Exec(db.get(), "CREATE INDEX IF NOT EXISTS USER_SOURCE_NAME_TYPE_LINE ON USER_SOURCE (NAME, TYPE, LINE)");
+        }
         Exec(db.get(), "COMMIT");
     }
     std::filesystem::rename(temporary, output);

@@ -12,6 +12,9 @@ struct TSnapshotOptions {
     int tables = 5000;
     uint64_t seed = 1;
     std::string user = "BENCH";
+    // An index on USER_SOURCE (NAME, TYPE, LINE), as Oracle's own dictionary has
+    // one under the view; without it each per-object source query scans every line.
+    bool sourceIndex = false;
 };
 
 // Rows written per dictionary view; a plain struct so it can cross a pipe.

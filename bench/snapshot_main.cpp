@@ -13,11 +13,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fendrake-bench-snapshot --output PATH [--tables N] [--seed S] [--user NAME]\n"
-    "                               [--schema PATH] [--force] [--quiet]\n"
+    "                               [--source-index] [--schema PATH] [--force] [--quiet]\n"
     "  --tables N   tables in the dictionary (default 5000); every other object\n"
     "               count follows from it\n"
     "  --seed S     seed of the generator (default 1); same seed and scale, same file\n"
     "  --user NAME  schema user the dictionary belongs to (default BENCH)\n"
+    "  --source-index  also index USER_SOURCE (NAME, TYPE, LINE), as Oracle's\n"
+    "               dictionary is; without it each source query reads every line\n"
     "  --schema     the snapshot schema script (default: the source tree's)\n"
     "  --force      replace an existing output file\n";
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--force") {
             force = true;
+        } else if (arg == "--source-index") {
+            options.sourceIndex = true;
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--output") {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -79,6 +80,8 @@ TEST(MainForm, WindowAsDesigned) {
     EXPECT_EQ(form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(form.font().pixelSize(), 12);
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("BRAMLOCH Fendrake"));
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(form.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 }
 
 TEST(MainForm, ControlsAsDesigned) {
