@@ -70,11 +70,13 @@ int64_t StatusKiB(const char* field) {
     return 0;
 }
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Unique owner of a pipe end.
 class TFd {
-public:
+  public:
     explicit TFd(int fd = -1) : fd_(fd) {}
     ~TFd() { Reset(); }
     TFd(const TFd&) = delete;
@@ -85,7 +87,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -126,8 +128,10 @@ TChildResult RunInChild(const std::function<void(TChildReport&)>& work) {
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.exitedNormally = got == sizeof result.report && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.exitedNormally =
+        got == sizeof result.report && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     result.maxRssKiB = usage.ru_maxrss;
     return result;
@@ -156,7 +160,8 @@ void BuildSnapshot(TScale& scale, uint64_t seed) {
     std::fprintf(stderr, "snapshot %s: %lld tables, %lld rows, %.0f MiB, generated in %.2f s\n",
                  scale.snapshot.filename().c_str(), static_cast<long long>(scale.counts.tables),
                  static_cast<long long>(scale.counts.TotalRows()),
-                 static_cast<double>(std::filesystem::file_size(scale.snapshot)) / kMiB, made.wallSeconds);
+                 static_cast<double>(std::filesystem::file_size(scale.snapshot)) / kMiB,
+                 made.wallSeconds);
 }
 
 // One whole run of the command line, as a user would start it.
@@ -170,8 +175,9 @@ void BM_FullScript(benchmark::State& state, const TScale* scale, std::filesystem
             sqlite3_int64 current = 0, highwater = 0;
             sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highwater, 1);
             TCommonLibrary library;
-            const char* argv[] = {"fendrake-cli", "--user",      "BENCH",   "--service", service.c_str(),
-                                  "--output",     outputText.c_str(), "--force", "--quiet"};
+            const char* argv[] = {"fendrake-cli",     "--user",        "BENCH",
+                                  "--service",        service.c_str(), "--output",
+                                  outputText.c_str(), "--force",       "--quiet"};
             std::istringstream in;
             std::ostringstream out;
             report.exitCode = RunCli(static_cast<int>(std::size(argv)), argv, in, out, std::cerr);
@@ -185,7 +191,8 @@ void BM_FullScript(benchmark::State& state, const TScale* scale, std::filesystem
         state.SetIterationTime(run.wallSeconds);
         const int64_t peakKiB = std::max(run.report.peakRssKiB, run.maxRssKiB);
         peakRss = std::max(peakRss, static_cast<double>(peakKiB) * 1024.0 / kMiB);
-        rssAdded = std::max(rssAdded, static_cast<double>(peakKiB - run.report.rssAtStartKiB) * 1024.0 / kMiB);
+        rssAdded = std::max(
+            rssAdded, static_cast<double>(peakKiB - run.report.rssAtStartKiB) * 1024.0 / kMiB);
         sqliteHeap = std::max(sqliteHeap, static_cast<double>(run.report.sqliteHeapPeak) / kMiB);
         cpu += run.cpuSeconds;
         scriptBytes = static_cast<double>(std::filesystem::file_size(output));
@@ -193,8 +200,8 @@ void BM_FullScript(benchmark::State& state, const TScale* scale, std::filesystem
     }
     const double rows = static_cast<double>(scale->counts.TotalRows());
     state.counters["rows"] = rows;
-    state.counters["per_row"] =
-        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_row"] = benchmark::Counter(
+        rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_MiB"] = peakRss;
     state.counters["rss_added_MiB"] = rssAdded;
@@ -221,7 +228,7 @@ std::vector<int> ParseScales(std::string_view text) {
 
 // Removes a temporary directory however main ends.
 class TDirectory {
-public:
+  public:
     TDirectory(std::filesystem::path path, bool keep) : path_(std::move(path)), keep_(keep) {}
     ~TDirectory() {
         std::error_code ec;
@@ -231,15 +238,17 @@ public:
     TDirectory& operator=(const TDirectory&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     bool keep_;
 };
 
 std::filesystem::path MakeTemporaryDirectory() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/fendrake-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/fendrake-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary directory");
     return pattern;
 }
 
@@ -253,7 +262,8 @@ int Main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
-            if (!arg.starts_with(flag) || arg.size() <= flag.size() || arg[flag.size()] != '=') return std::nullopt;
+            if (!arg.starts_with(flag) || arg.size() <= flag.size() || arg[flag.size()] != '=')
+                return std::nullopt;
             return arg.substr(flag.size() + 1);
         };
         if (auto v = value("--scales")) {
@@ -280,14 +290,15 @@ int Main(int argc, char** argv) {
     for (int tables : indexed) scales.push_back({tables, true, {}, {}});
     for (int tables : shipped) scales.push_back({tables, false, {}, {}});
     for (TScale& scale : scales) {
-        const std::string stem =
-            std::string(scale.sourceIndex ? "indexed" : "shipped") + "-" + std::to_string(scale.tables);
+        const std::string stem = std::string(scale.sourceIndex ? "indexed" : "shipped") + "-" +
+                                 std::to_string(scale.tables);
         scale.snapshot = directory.Path() / (stem + ".db");
         BuildSnapshot(scale, seed);
         const std::string name = std::string("FullScript/") +
                                  (scale.sourceIndex ? "source_index" : "shipped_schema") +
                                  "/tables:" + std::to_string(scale.tables);
-        benchmark::RegisterBenchmark(name.c_str(), BM_FullScript, &scale, directory.Path() / (stem + ".sql"))
+        benchmark::RegisterBenchmark(name.c_str(), BM_FullScript, &scale,
+                                     directory.Path() / (stem + ".sql"))
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1)

@@ -22,8 +22,8 @@
 namespace fendrake::bench {
 
 int64_t TSnapshotCounts::TotalRows() const {
-    return tables + views + columns + tableComments + columnComments + indexes + indexColumns + constraints +
-           sequences + sourceLines + procedures + triggers + synonyms + grants;
+    return tables + views + columns + tableComments + columnComments + indexes + indexColumns +
+           constraints + sequences + sourceLines + procedures + triggers + synonyms + grants;
 }
 
 std::filesystem::path DefaultSchemaSql() { return FENDRAKE_BENCH_SCHEMA_SQL; }
@@ -55,7 +55,7 @@ void Exec(sqlite3* db, const std::string& sql) {
 // splitmix64: the same stream on every platform and standard library, unlike
 // the distributions of <random>.
 class TRandom {
-public:
+  public:
     explicit TRandom(uint64_t seed) : state_(seed) {}
 
     uint64_t Next() {
@@ -72,18 +72,20 @@ public:
         return items[static_cast<size_t>(Below(static_cast<int>(N)))];
     }
 
-private:
+  private:
     uint64_t state_;
 };
 
 // One bound value: NULL, a whole number, or text (copied by SQLite when bound).
 class TValue {
-public:
+  public:
     TValue(std::nullptr_t) {}
     TValue(int value) : kind_(Kind::Integer), integer_(value) {}
     TValue(int64_t value) : kind_(Kind::Integer), integer_(value) {}
-    TValue(std::optional<int64_t> value) : kind_(value ? Kind::Integer : Kind::Null), integer_(value.value_or(0)) {}
-    TValue(const char* text) : kind_(text != nullptr ? Kind::Text : Kind::Null), text_(text != nullptr ? text : "") {}
+    TValue(std::optional<int64_t> value)
+        : kind_(value ? Kind::Integer : Kind::Null), integer_(value.value_or(0)) {}
+    TValue(const char* text)
+        : kind_(text != nullptr ? Kind::Text : Kind::Null), text_(text != nullptr ? text : "") {}
     TValue(std::string_view text) : kind_(Kind::Text), text_(text) {}
     TValue(const std::string& text) : kind_(Kind::Text), text_(text) {}
 
@@ -98,12 +100,13 @@ public:
                 sqlite3_bind_int64(statement, index, integer_);
                 break;
             case Kind::Text:
-                sqlite3_bind_text(statement, index, text_.data(), static_cast<int>(text_.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, index, text_.data(), static_cast<int>(text_.size()),
+                                  SQLITE_TRANSIENT);
                 break;
         }
     }
 
-private:
+  private:
     enum class Kind { Null, Integer, Text };
     Kind kind_ = Kind::Null;
     int64_t integer_ = 0;
@@ -112,7 +115,7 @@ private:
 
 // A prepared INSERT for one dictionary view, reused for every row.
 class TInsert {
-public:
+  public:
     TInsert(sqlite3* db, std::string_view table, std::initializer_list<std::string_view> columns)
         : db_(db), columnCount_(columns.size()) {
         std::string sql = "INSERT INTO \"" + std::string(table) + "\" (";
@@ -127,7 +130,8 @@ public:
         }
         sql += ") VALUES (" + marks + ")";
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) !=
+            SQLITE_OK) {
             Fail(db, "prepare " + std::string(table));
         }
         statement_.reset(raw);
@@ -145,7 +149,7 @@ public:
 
     int64_t Rows() const { return rows_; }
 
-private:
+  private:
     sqlite3* db_;
     size_t columnCount_;
     StatementHandle statement_;
@@ -162,15 +166,33 @@ std::string Lower(std::string_view text) {
 
 std::string Padded(int64_t number, int width) {
     std::string digits = std::to_string(number);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
     return digits;
 }
 
 // ---------------------------------------------------------------------------
 // Column types, with the DATA_TYPE strings and lengths Oracle shows for them.
 
-enum class TFamily { Id, Amount, Quantity, Rate, Flag, Code, Name, Text, Attribute, Date, Timestamp, Interval, Raw,
-                     Blob, File, Rowid, Long };
+enum class TFamily {
+    Id,
+    Amount,
+    Quantity,
+    Rate,
+    Flag,
+    Code,
+    Name,
+    Text,
+    Attribute,
+    Date,
+    Timestamp,
+    Interval,
+    Raw,
+    Blob,
+    File,
+    Rowid,
+    Long
+};
 
 struct TColumnType {
     TColumnType(std::string type, int64_t bytes, std::optional<int64_t> digits = {},
@@ -235,7 +257,12 @@ TColumnType TypeOf(TFamily family, TRandom& rng) {
         }
         case TFamily::Text: {
             const int pick = rng.Below(10);
-            if (pick < 5) return Character("VARCHAR2", rng.Percent(50) ? 2000 : 4000, 1, "B");
+            if (pick < 5) {
+                // Free text: never in an index.
+                TColumnType text = Character("VARCHAR2", rng.Percent(50) ? 2000 : 4000, 1, "B");
+                text.indexable = false;
+                return text;
+            }
             TColumnType lob{pick < 9 ? "CLOB" : "NCLOB", 4000};
             lob.indexable = false;
             return lob;
@@ -315,38 +342,70 @@ struct TPoolColumn {
 // has, so that each table takes distinct ones. No XMLTYPE or object-type
 // columns: the program stops on a type it cannot name.
 constexpr std::array<TPoolColumn, 64> kColumnPool = {{
-    {"DESCRIPTION", TFamily::Name},       {"NAME", TFamily::Name},
-    {"LOCAL_NAME", TFamily::Name},        {"SHORT_CODE", TFamily::Code},
-    {"TYPE_CODE", TFamily::Code},         {"STATUS", TFamily::Code},
-    {"CURRENCY_CODE", TFamily::Code},     {"COUNTRY", TFamily::Code},
-    {"LANGUAGE", TFamily::Code},          {"SOURCE_USER", TFamily::Code},
-    {"AMOUNT", TFamily::Amount},          {"BASE_AMOUNT", TFamily::Amount},
-    {"TAX_AMOUNT", TFamily::Amount},      {"UNIT_PRICE", TFamily::Amount},
-    {"QUANTITY", TFamily::Quantity},      {"LINE_NUMBER", TFamily::Quantity},
-    {"OBJECT_VERSION_NUMBER", TFamily::Quantity}, {"EXCHANGE_RATE", TFamily::Rate},
-    {"WEIGHT", TFamily::Rate},            {"SCORE", TFamily::Rate},
-    {"START_DATE", TFamily::Date},        {"END_DATE", TFamily::Date},
-    {"GL_DATE", TFamily::Date},           {"DUE_DATE", TFamily::Date},
-    {"ENABLED_FLAG", TFamily::Flag},      {"APPROVED_FLAG", TFamily::Flag},
-    {"POSTED_FLAG", TFamily::Flag},       {"ORG_ID", TFamily::Id},
-    {"LEDGER_ID", TFamily::Id},           {"VENDOR_ID", TFamily::Id},
-    {"CUSTOMER_ID", TFamily::Id},         {"ITEM_ID", TFamily::Id},
-    {"PARENT_ID", TFamily::Id},           {"COMMENTS", TFamily::Text},
-    {"NOTES", TFamily::Text},             {"ATTRIBUTE_CATEGORY", TFamily::Code},
-    {"ATTRIBUTE1", TFamily::Attribute},   {"ATTRIBUTE2", TFamily::Attribute},
-    {"ATTRIBUTE3", TFamily::Attribute},   {"ATTRIBUTE4", TFamily::Attribute},
-    {"ATTRIBUTE5", TFamily::Attribute},   {"ATTRIBUTE6", TFamily::Attribute},
-    {"ATTRIBUTE7", TFamily::Attribute},   {"ATTRIBUTE8", TFamily::Attribute},
-    {"ATTRIBUTE9", TFamily::Attribute},   {"ATTRIBUTE10", TFamily::Attribute},
-    {"REQUEST_ID", TFamily::Id},          {"PROGRAM_ID", TFamily::Id},
-    {"PROGRAM_UPDATE_DATE", TFamily::Date}, {"CREATED_BY", TFamily::Id},
-    {"CREATION_DATE", TFamily::Date},     {"LAST_UPDATED_BY", TFamily::Id},
-    {"LAST_UPDATE_DATE", TFamily::Date},  {"LAST_UPDATE_LOGIN", TFamily::Id},
-    {"GUID", TFamily::Raw},               {"DOCUMENT", TFamily::Blob},
-    {"EVENT_TIME", TFamily::Timestamp},   {"PROCESSED_AT", TFamily::Timestamp},
-    {"RETENTION", TFamily::Interval},     {"EXTERNAL_FILE", TFamily::File},
-    {"SOURCE_ROWID", TFamily::Rowid},     {"PAYLOAD", TFamily::Text},
-    {"LEGACY_TEXT", TFamily::Long},       {"CONTEXT_VALUE", TFamily::Name},
+    {"DESCRIPTION", TFamily::Name},
+    {"NAME", TFamily::Name},
+    {"LOCAL_NAME", TFamily::Name},
+    {"SHORT_CODE", TFamily::Code},
+    {"TYPE_CODE", TFamily::Code},
+    {"STATUS", TFamily::Code},
+    {"CURRENCY_CODE", TFamily::Code},
+    {"COUNTRY", TFamily::Code},
+    {"LANGUAGE", TFamily::Code},
+    {"SOURCE_USER", TFamily::Code},
+    {"AMOUNT", TFamily::Amount},
+    {"BASE_AMOUNT", TFamily::Amount},
+    {"TAX_AMOUNT", TFamily::Amount},
+    {"UNIT_PRICE", TFamily::Amount},
+    {"QUANTITY", TFamily::Quantity},
+    {"LINE_NUMBER", TFamily::Quantity},
+    {"OBJECT_VERSION_NUMBER", TFamily::Quantity},
+    {"EXCHANGE_RATE", TFamily::Rate},
+    {"WEIGHT", TFamily::Rate},
+    {"SCORE", TFamily::Rate},
+    {"START_DATE", TFamily::Date},
+    {"END_DATE", TFamily::Date},
+    {"GL_DATE", TFamily::Date},
+    {"DUE_DATE", TFamily::Date},
+    {"ENABLED_FLAG", TFamily::Flag},
+    {"APPROVED_FLAG", TFamily::Flag},
+    {"POSTED_FLAG", TFamily::Flag},
+    {"ORG_ID", TFamily::Id},
+    {"LEDGER_ID", TFamily::Id},
+    {"VENDOR_ID", TFamily::Id},
+    {"CUSTOMER_ID", TFamily::Id},
+    {"ITEM_ID", TFamily::Id},
+    {"PARENT_ID", TFamily::Id},
+    {"COMMENTS", TFamily::Text},
+    {"NOTES", TFamily::Text},
+    {"ATTRIBUTE_CATEGORY", TFamily::Code},
+    {"ATTRIBUTE1", TFamily::Attribute},
+    {"ATTRIBUTE2", TFamily::Attribute},
+    {"ATTRIBUTE3", TFamily::Attribute},
+    {"ATTRIBUTE4", TFamily::Attribute},
+    {"ATTRIBUTE5", TFamily::Attribute},
+    {"ATTRIBUTE6", TFamily::Attribute},
+    {"ATTRIBUTE7", TFamily::Attribute},
+    {"ATTRIBUTE8", TFamily::Attribute},
+    {"ATTRIBUTE9", TFamily::Attribute},
+    {"ATTRIBUTE10", TFamily::Attribute},
+    {"REQUEST_ID", TFamily::Id},
+    {"PROGRAM_ID", TFamily::Id},
+    {"PROGRAM_UPDATE_DATE", TFamily::Date},
+    {"CREATED_BY", TFamily::Id},
+    {"CREATION_DATE", TFamily::Date},
+    {"LAST_UPDATED_BY", TFamily::Id},
+    {"LAST_UPDATE_DATE", TFamily::Date},
+    {"LAST_UPDATE_LOGIN", TFamily::Id},
+    {"GUID", TFamily::Raw},
+    {"DOCUMENT", TFamily::Blob},
+    {"EVENT_TIME", TFamily::Timestamp},
+    {"PROCESSED_AT", TFamily::Timestamp},
+    {"RETENTION", TFamily::Interval},
+    {"EXTERNAL_FILE", TFamily::File},
+    {"SOURCE_ROWID", TFamily::Rowid},
+    {"PAYLOAD", TFamily::Text},
+    {"LEGACY_TEXT", TFamily::Long},
+    {"CONTEXT_VALUE", TFamily::Name},
 }};
 
 struct TModule {
@@ -354,10 +413,22 @@ struct TModule {
     const char* purpose;
 };
 constexpr std::array<TModule, 16> kModules = {{
-    {"AP", "Payables"},     {"AR", "Receivables"}, {"GL", "General Ledger"}, {"PO", "Purchasing"},
-    {"INV", "Inventory"},   {"OE", "Order Entry"}, {"HR", "Human Resources"}, {"PA", "Projects"},
-    {"FA", "Fixed Assets"}, {"CE", "Cash Management"}, {"WIP", "Work in Process"}, {"BOM", "Bills of Material"},
-    {"WSH", "Shipping"},    {"QP", "Pricing"},     {"ZX", "Tax"},            {"XLA", "Subledger Accounting"},
+    {"AP", "Payables"},
+    {"AR", "Receivables"},
+    {"GL", "General Ledger"},
+    {"PO", "Purchasing"},
+    {"INV", "Inventory"},
+    {"OE", "Order Entry"},
+    {"HR", "Human Resources"},
+    {"PA", "Projects"},
+    {"FA", "Fixed Assets"},
+    {"CE", "Cash Management"},
+    {"WIP", "Work in Process"},
+    {"BOM", "Bills of Material"},
+    {"WSH", "Shipping"},
+    {"QP", "Pricing"},
+    {"ZX", "Tax"},
+    {"XLA", "Subledger Accounting"},
 }};
 
 struct TNoun {
@@ -365,14 +436,18 @@ struct TNoun {
     const char* singular;
 };
 constexpr std::array<TNoun, 24> kNouns = {{
-    {"INVOICES", "INVOICE"},         {"INVOICE_LINES", "INVOICE_LINE"}, {"PAYMENTS", "PAYMENT"},
-    {"HEADERS", "HEADER"},           {"LINES", "LINE"},                 {"DISTRIBUTIONS", "DISTRIBUTION"},
-    {"SCHEDULES", "SCHEDULE"},       {"BATCHES", "BATCH"},              {"ACCOUNTS", "ACCOUNT"},
-    {"BALANCES", "BALANCE"},         {"JOURNALS", "JOURNAL"},           {"SUPPLIERS", "SUPPLIER"},
-    {"SUPPLIER_SITES", "SITE"},      {"CUSTOMERS", "CUSTOMER"},         {"ITEMS", "ITEM"},
-    {"TRANSACTIONS", "TRANSACTION"}, {"RECEIPTS", "RECEIPT"},           {"REQUISITIONS", "REQUISITION"},
-    {"SHIPMENTS", "SHIPMENT"},       {"ASSIGNMENTS", "ASSIGNMENT"},     {"PERIODS", "PERIOD"},
-    {"RULES", "RULE"},               {"HOLDS", "HOLD"},                 {"EVENTS", "EVENT"},
+    {"INVOICES", "INVOICE"},    {"INVOICE_LINES", "INVOICE_LINE"},
+    {"PAYMENTS", "PAYMENT"},    {"HEADERS", "HEADER"},
+    {"LINES", "LINE"},          {"DISTRIBUTIONS", "DISTRIBUTION"},
+    {"SCHEDULES", "SCHEDULE"},  {"BATCHES", "BATCH"},
+    {"ACCOUNTS", "ACCOUNT"},    {"BALANCES", "BALANCE"},
+    {"JOURNALS", "JOURNAL"},    {"SUPPLIERS", "SUPPLIER"},
+    {"SUPPLIER_SITES", "SITE"}, {"CUSTOMERS", "CUSTOMER"},
+    {"ITEMS", "ITEM"},          {"TRANSACTIONS", "TRANSACTION"},
+    {"RECEIPTS", "RECEIPT"},    {"REQUISITIONS", "REQUISITION"},
+    {"SHIPMENTS", "SHIPMENT"},  {"ASSIGNMENTS", "ASSIGNMENT"},
+    {"PERIODS", "PERIOD"},      {"RULES", "RULE"},
+    {"HOLDS", "HOLD"},          {"EVENTS", "EVENT"},
 }};
 
 // Comments in the languages this program's users write them in; all within CP932.
@@ -409,39 +484,50 @@ constexpr int64_t kMaxExtents = 2147483645;
 constexpr const char* kTriggerAction = "PL/SQL     ";  // blank-padded in Oracle
 
 class TGenerator {
-public:
+  public:
     TGenerator(sqlite3* db, const TSnapshotOptions& options)
         : options_(options),
           rng_(options.seed),
-          instance_(db, "V$INSTANCE", {"INSTANCE_NUMBER", "INSTANCE_NAME", "HOST_NAME", "VERSION", "STARTUP_TIME",
-                                       "STATUS", "DATABASE_STATUS", "INSTANCE_ROLE"}),
-          tables_(db, "USER_TABLES", {"TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE", "PCT_USED", "INI_TRANS",
-                                      "MAX_TRANS", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS", "MAX_EXTENTS",
-                                      "PCT_INCREASE", "LOGGING", "TEMPORARY", "IOT_TYPE", "PARTITIONED"}),
-          columns_(db, "USER_TAB_COLUMNS", {"TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH",
-                                            "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "COLUMN_ID", "DATA_DEFAULT",
-                                            "CHAR_LENGTH", "CHAR_USED"}),
+          instance_(db, "V$INSTANCE",
+                    {"INSTANCE_NUMBER", "INSTANCE_NAME", "HOST_NAME", "VERSION", "STARTUP_TIME",
+                     "STATUS", "DATABASE_STATUS", "INSTANCE_ROLE"}),
+          tables_(db, "USER_TABLES",
+                  {"TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE", "PCT_USED", "INI_TRANS",
+                   "MAX_TRANS", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS", "MAX_EXTENTS",
+                   "PCT_INCREASE", "LOGGING", "TEMPORARY", "IOT_TYPE", "PARTITIONED"}),
+          columns_(
+              db, "USER_TAB_COLUMNS",
+              {"TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH", "DATA_PRECISION",
+               "DATA_SCALE", "NULLABLE", "COLUMN_ID", "DATA_DEFAULT", "CHAR_LENGTH", "CHAR_USED"}),
           tableComments_(db, "USER_TAB_COMMENTS", {"TABLE_NAME", "TABLE_TYPE", "COMMENTS"}),
           columnComments_(db, "USER_COL_COMMENTS", {"TABLE_NAME", "COLUMN_NAME", "COMMENTS"}),
-          indexes_(db, "USER_INDEXES", {"INDEX_NAME", "INDEX_TYPE", "TABLE_OWNER", "TABLE_NAME", "TABLE_TYPE",
-                                        "UNIQUENESS", "TABLESPACE_NAME", "INITIAL_EXTENT", "NEXT_EXTENT",
-                                        "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE", "STATUS"}),
-          constraints_(db, "USER_CONSTRAINTS",
-                       {"OWNER", "CONSTRAINT_NAME", "CONSTRAINT_TYPE", "TABLE_NAME", "SEARCH_CONDITION", "R_OWNER",
-                        "R_CONSTRAINT_NAME", "DELETE_RULE", "STATUS", "DEFERRABLE", "DEFERRED", "VALIDATED",
-                        "GENERATED", "INDEX_OWNER", "INDEX_NAME"}),
-          indexColumns_(db, "USER_IND_COLUMNS", {"INDEX_NAME", "TABLE_NAME", "COLUMN_NAME", "COLUMN_POSITION",
-                                                 "COLUMN_LENGTH", "DESCEND"}),
-          sequences_(db, "USER_SEQUENCES", {"SEQUENCE_NAME", "MIN_VALUE", "MAX_VALUE", "INCREMENT_BY", "CYCLE_FLAG",
-                                            "ORDER_FLAG", "CACHE_SIZE", "LAST_NUMBER"}),
+          indexes_(db, "USER_INDEXES",
+                   {"INDEX_NAME", "INDEX_TYPE", "TABLE_OWNER", "TABLE_NAME", "TABLE_TYPE",
+                    "UNIQUENESS", "TABLESPACE_NAME", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS",
+                    "MAX_EXTENTS", "PCT_INCREASE", "STATUS"}),
+          constraints_(
+              db, "USER_CONSTRAINTS",
+              {"OWNER", "CONSTRAINT_NAME", "CONSTRAINT_TYPE", "TABLE_NAME", "SEARCH_CONDITION",
+               "R_OWNER", "R_CONSTRAINT_NAME", "DELETE_RULE", "STATUS", "DEFERRABLE", "DEFERRED",
+               "VALIDATED", "GENERATED", "INDEX_OWNER", "INDEX_NAME"}),
+          indexColumns_(db, "USER_IND_COLUMNS",
+                        {"INDEX_NAME", "TABLE_NAME", "COLUMN_NAME", "COLUMN_POSITION",
+                         "COLUMN_LENGTH", "DESCEND"}),
+          sequences_(db, "USER_SEQUENCES",
+                     {"SEQUENCE_NAME", "MIN_VALUE", "MAX_VALUE", "INCREMENT_BY", "CYCLE_FLAG",
+                      "ORDER_FLAG", "CACHE_SIZE", "LAST_NUMBER"}),
           source_(db, "USER_SOURCE", {"NAME", "TYPE", "LINE", "TEXT"}),
-          procedures_(db, "USER_PROCEDURES", {"OBJECT_NAME", "PROCEDURE_NAME", "OBJECT_ID", "SUBPROGRAM_ID",
-                                              "OVERLOAD", "OBJECT_TYPE", "AUTHID"}),
-          triggers_(db, "USER_TRIGGERS", {"TRIGGER_NAME", "TRIGGER_TYPE", "TRIGGERING_EVENT", "TABLE_OWNER",
-                                          "BASE_OBJECT_TYPE", "TABLE_NAME", "STATUS", "ACTION_TYPE"}),
-          synonyms_(db, "ALL_SYNONYMS", {"OWNER", "SYNONYM_NAME", "TABLE_OWNER", "TABLE_NAME", "DB_LINK"}),
-          grants_(db, "ALL_TAB_PRIVS", {"GRANTOR", "GRANTEE", "TABLE_SCHEMA", "TABLE_NAME", "PRIVILEGE",
-                                        "GRANTABLE", "HIERARCHY"}) {}
+          procedures_(db, "USER_PROCEDURES",
+                      {"OBJECT_NAME", "PROCEDURE_NAME", "OBJECT_ID", "SUBPROGRAM_ID", "OVERLOAD",
+                       "OBJECT_TYPE", "AUTHID"}),
+          triggers_(db, "USER_TRIGGERS",
+                    {"TRIGGER_NAME", "TRIGGER_TYPE", "TRIGGERING_EVENT", "TABLE_OWNER",
+                     "BASE_OBJECT_TYPE", "TABLE_NAME", "STATUS", "ACTION_TYPE"}),
+          synonyms_(db, "ALL_SYNONYMS",
+                    {"OWNER", "SYNONYM_NAME", "TABLE_OWNER", "TABLE_NAME", "DB_LINK"}),
+          grants_(db, "ALL_TAB_PRIVS",
+                  {"GRANTOR", "GRANTEE", "TABLE_SCHEMA", "TABLE_NAME", "PRIVILEGE", "GRANTABLE",
+                   "HIERARCHY"}) {}
 
     TSnapshotCounts Run() {
         instance_.Row({1, "orcl", "dbhost01", "19.0.0.0.0", "2024-04-01 06:12:45", "OPEN", "ACTIVE",
@@ -474,23 +560,26 @@ public:
         return counts;
     }
 
-private:
+  private:
     // -- tables ---------------------------------------------------------------
 
     TTable MakeTable(int index) {
         TTable table;
         table.module = &rng_.Pick(kModules);
         table.noun = &rng_.Pick(kNouns);
-        table.name = std::string(table.module->prefix) + "_" + table.noun->plural + "_" + Padded(index, 5);
+        table.name =
+            std::string(table.module->prefix) + "_" + table.noun->plural + "_" + Padded(index, 5);
 
         const size_t width = static_cast<size_t>(rng_.Between(5, 35));
-        TColumn key{std::string(table.noun->singular) + "_ID", TFamily::Id, TypeOf(TFamily::Id, rng_), false};
+        TColumn key{std::string(table.noun->singular) + "_ID", TFamily::Id,
+                    TypeOf(TFamily::Id, rng_), false};
         table.columns.push_back(std::move(key));
         // A partial shuffle picks distinct pool columns.
         std::array<size_t, kColumnPool.size()> order{};
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         for (size_t i = 0; i + 1 < width; ++i) {
-            const size_t j = i + static_cast<size_t>(rng_.Below(static_cast<int>(order.size() - i)));
+            const size_t j =
+                i + static_cast<size_t>(rng_.Below(static_cast<int>(order.size() - i)));
             std::swap(order[i], order[j]);
             const TPoolColumn& pool = kColumnPool[order[i]];
             TColumn column{pool.name, pool.family, TypeOf(pool.family, rng_), !rng_.Percent(25)};
@@ -528,9 +617,10 @@ private:
     }
 
     void WriteTable(const TTable& table) {
-        constexpr std::array<const char*, 4> kDataTablespaces = {"USERS", "APPS_TS_TX_DATA", "APPS_TS_TX_DATA",
-                                                                 "APPS_TS_SEED"};
-        constexpr std::array<const char*, 3> kIndexTablespaces = {"INDX", "APPS_TS_TX_IDX", "APPS_TS_TX_IDX"};
+        constexpr std::array<const char*, 4> kDataTablespaces = {"USERS", "APPS_TS_TX_DATA",
+                                                                 "APPS_TS_TX_DATA", "APPS_TS_SEED"};
+        constexpr std::array<const char*, 3> kIndexTablespaces = {"INDX", "APPS_TS_TX_IDX",
+                                                                  "APPS_TS_TX_IDX"};
         const TStorageKind kind = StorageKindFor();
         const char* dataTablespace = rng_.Pick(kDataTablespaces);
         const TStorage storage = SegmentStorage(kind, dataTablespace);
@@ -539,21 +629,21 @@ private:
             case TStorageKind::Mssm:
             case TStorageKind::Deferred:
                 tables_.Row({table.name, storage.tablespace, 10,
-                             kind == TStorageKind::Mssm ? TValue(40) : TValue(nullptr), 1, 255, storage.initial,
-                             storage.next, storage.minExtents, storage.maxExtents, storage.pctIncrease, "YES", "N",
-                             nullptr, "NO"});
+                             kind == TStorageKind::Mssm ? TValue(40) : TValue(nullptr), 1, 255,
+                             storage.initial, storage.next, storage.minExtents, storage.maxExtents,
+                             storage.pctIncrease, "YES", "N", nullptr, "NO"});
                 break;
             case TStorageKind::Temporary:
-                tables_.Row({table.name, nullptr, 10, 40, 1, 255, nullptr, nullptr, nullptr, nullptr, nullptr, "NO",
-                             "Y", nullptr, "NO"});
+                tables_.Row({table.name, nullptr, 10, 40, 1, 255, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, "NO", "Y", nullptr, "NO"});
                 break;
             case TStorageKind::Iot:
-                tables_.Row({table.name, nullptr, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             "N", "IOT", "NO"});
+                tables_.Row({table.name, nullptr, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, "N", "IOT", "NO"});
                 break;
             case TStorageKind::Partitioned:
-                tables_.Row({table.name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, "N", nullptr, "YES"});
+                tables_.Row({table.name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, "N", nullptr, "YES"});
                 break;
         }
 
@@ -564,7 +654,8 @@ private:
         // temporary or partitioned table, the table's tablespace for an IOT.
         const char* indexTablespace = rng_.Pick(kIndexTablespaces);
         TStorage indexStorage = SegmentStorage(kind, indexTablespace);
-        if (kind == TStorageKind::Iot) indexStorage = SegmentStorage(TStorageKind::Assm, dataTablespace);
+        if (kind == TStorageKind::Iot)
+            indexStorage = SegmentStorage(TStorageKind::Assm, dataTablespace);
 
         WriteNotNullChecks(table);
         const bool hasKey = kind == TStorageKind::Iot || rng_.Percent(97);
@@ -573,14 +664,16 @@ private:
         WriteUserChecks(table);
     }
 
-    void WriteColumns(const std::string& tableName, const std::vector<TColumn>& columns, bool withDefaults) {
+    void WriteColumns(const std::string& tableName, const std::vector<TColumn>& columns,
+                      bool withDefaults) {
         int64_t id = 0;
         for (const TColumn& column : columns) {
-            const char* defaultText =
-                withDefaults && id > 0 && rng_.Percent(12) ? DefaultOf(column.family, column.type, rng_) : nullptr;
-            columns_.Row({tableName, column.name, column.type.dataType, column.type.length, column.type.precision,
-                          column.type.scale, column.nullable ? "Y" : "N", ++id, defaultText, column.type.charLength,
-                          column.type.charUsed});
+            const char* defaultText = withDefaults && id > 0 && rng_.Percent(12)
+                                          ? DefaultOf(column.family, column.type, rng_)
+                                          : nullptr;
+            columns_.Row({tableName, column.name, column.type.dataType, column.type.length,
+                          column.type.precision, column.type.scale, column.nullable ? "Y" : "N",
+                          ++id, defaultText, column.type.charLength, column.type.charUsed});
         }
     }
 
@@ -590,17 +683,19 @@ private:
             if (rng_.Percent(20)) {
                 comment = rng_.Pick(kJapaneseComments);
             } else {
-                comment = std::string(table.module->purpose) + ": " + Lower(table.noun->plural) + " of the " +
-                          table.module->prefix + " module";
-                if (rng_.Percent(5)) comment += "\r\nMaintained by the nightly import; don't edit by hand";
+                comment = std::string(table.module->purpose) + ": " + Lower(table.noun->plural) +
+                          " of the " + table.module->prefix + " module";
+                if (rng_.Percent(5))
+                    comment += "\r\nMaintained by the nightly import; don't edit by hand";
             }
         }
         tableComments_.Row({table.name, type, comment.empty() ? TValue(nullptr) : TValue(comment)});
         for (const TColumn& column : table.columns) {
             if (rng_.Percent(25)) {
-                const std::string text = rng_.Percent(15) ? std::string(rng_.Pick(kJapaneseComments)) + "コード"
-                                                          : Lower(column.name) + " of the " +
-                                                                Lower(table.noun->singular) + "'s record";
+                const std::string text = rng_.Percent(15)
+                                             ? std::string(rng_.Pick(kJapaneseComments)) + "コード"
+                                             : Lower(column.name) + " of the " +
+                                                   Lower(table.noun->singular) + "'s record";
                 columnComments_.Row({table.name, column.name, text});
             } else {
                 columnComments_.Row({table.name, column.name, nullptr});
@@ -610,12 +705,11 @@ private:
 
     std::string NextSystemName() { return "SYS_C" + Padded(++systemNames_, 7); }
 
-    void Constraint(const std::string& name, const char* type, const std::string& table, TValue condition,
-                    const char* deferrable, const char* generated, TValue index) {
-        constraints_.Row({options_.user, name, type, table, condition, nullptr, nullptr, nullptr, "ENABLED",
-                          deferrable, "IMMEDIATE", "VALIDATED", generated, index.IsNull() ? TValue(nullptr)
-                                                                                          : TValue(options_.user),
-                          index});
+    void Constraint(const std::string& name, const char* type, const std::string& table,
+                    TValue condition, const char* deferrable, const char* generated, TValue index) {
+        constraints_.Row({options_.user, name, type, table, condition, nullptr, nullptr, nullptr,
+                          "ENABLED", deferrable, "IMMEDIATE", "VALIDATED", generated,
+                          index.IsNull() ? TValue(nullptr) : TValue(options_.user), index});
     }
 
     void WriteNotNullChecks(const TTable& table) {
@@ -624,8 +718,8 @@ private:
             if (column.nullable) continue;
             // A key column is often NOT NULL only through its key.
             if (i < table.keyColumns && rng_.Percent(50)) continue;
-            Constraint(NextSystemName(), "C", table.name, "\"" + column.name + "\" IS NOT NULL", "NOT DEFERRABLE",
-                       "GENERATED NAME", nullptr);
+            Constraint(NextSystemName(), "C", table.name, "\"" + column.name + "\" IS NOT NULL",
+                       "NOT DEFERRABLE", "GENERATED NAME", nullptr);
         }
     }
 
@@ -653,19 +747,21 @@ private:
                 continue;
             }
             ++written;
-            Constraint(table.name + "_CK" + std::to_string(written), "C", table.name, condition, "NOT DEFERRABLE",
-                       "USER NAME", nullptr);
+            Constraint(table.name + "_CK" + std::to_string(written), "C", table.name, condition,
+                       "NOT DEFERRABLE", "USER NAME", nullptr);
         }
     }
 
-    void Index(const std::string& name, const char* type, const TTable& table, bool unique, const TStorage& storage) {
-        indexes_.Row({name, type, options_.user, table.name, "TABLE", unique ? "UNIQUE" : "NONUNIQUE",
-                      storage.tablespace, storage.initial, storage.next, storage.minExtents, storage.maxExtents,
-                      storage.pctIncrease, "VALID"});
+    void Index(const std::string& name, const char* type, const TTable& table, bool unique,
+               const TStorage& storage) {
+        indexes_.Row({name, type, options_.user, table.name, "TABLE",
+                      unique ? "UNIQUE" : "NONUNIQUE", storage.tablespace, storage.initial,
+                      storage.next, storage.minExtents, storage.maxExtents, storage.pctIncrease,
+                      "VALID"});
     }
 
-    void IndexColumn(const std::string& index, const TTable& table, const std::string& column, int position,
-                     int64_t length, const char* descend) {
+    void IndexColumn(const std::string& index, const TTable& table, const std::string& column,
+                     int position, int64_t length, const char* descend) {
         indexColumns_.Row({index, table.name, column, position, length, descend});
     }
 
@@ -673,8 +769,8 @@ private:
         const std::string name = rng_.Percent(5) ? NextSystemName() : table.name + "_PK";
         Index(name, kind == TStorageKind::Iot ? "IOT - TOP" : "NORMAL", table, true, storage);
         for (size_t i = 0; i < table.keyColumns; ++i) {
-            IndexColumn(name, table, table.columns[i].name, static_cast<int>(i) + 1, table.columns[i].type.length,
-                        "ASC");
+            IndexColumn(name, table, table.columns[i].name, static_cast<int>(i) + 1,
+                        table.columns[i].type.length, "ASC");
         }
         Constraint(name, "P", table.name, nullptr, "NOT DEFERRABLE",
                    name.starts_with("SYS_C") ? "GENERATED NAME" : "USER NAME", name);
@@ -692,7 +788,8 @@ private:
         return 1;
     }
 
-    void WriteSecondaryIndexes(const TTable& table, bool hasKey, TStorageKind kind, const TStorage& storage) {
+    void WriteSecondaryIndexes(const TTable& table, bool hasKey, TStorageKind kind,
+                               const TStorage& storage) {
         const int count = IndexCount() - (hasKey ? 1 : 0);
         std::vector<size_t> candidates;
         for (size_t i = table.keyColumns; i < table.columns.size(); ++i) {
@@ -702,10 +799,13 @@ private:
         int unique = 0, nonUnique = 0, functional = 0;
         for (int n = 0; n < count; ++n) {
             const int pick = rng_.Below(100);
-            const size_t width = std::min<size_t>(candidates.size(), pick < 60 ? 1 : pick < 90 ? 2 : 3);
+            const size_t width = std::min<size_t>(candidates.size(), pick < 60   ? 1
+                                                                     : pick < 90 ? 2
+                                                                                 : 3);
             std::vector<size_t> chosen;
             for (size_t k = 0; k < width; ++k) {
-                size_t c = candidates[static_cast<size_t>(rng_.Below(static_cast<int>(candidates.size())))];
+                size_t c = candidates[static_cast<size_t>(
+                    rng_.Below(static_cast<int>(candidates.size())))];
                 if (std::find(chosen.begin(), chosen.end(), c) == chosen.end()) chosen.push_back(c);
             }
             const int kindPick = rng_.Below(100);
@@ -713,25 +813,28 @@ private:
                 // Function-based: the expression shows as a hidden column.
                 const std::string name = table.name + "_F" + std::to_string(++functional);
                 Index(name, "FUNCTION-BASED NORMAL", table, false, storage);
-                IndexColumn(name, table, "SYS_NC" + Padded(static_cast<int64_t>(table.columns.size()) + n + 1, 5) + "$",
-                            1, table.columns[chosen[0]].type.length, rng_.Percent(50) ? "DESC" : "ASC");
+                IndexColumn(
+                    name, table,
+                    "SYS_NC" + Padded(static_cast<int64_t>(table.columns.size()) + n + 1, 5) + "$",
+                    1, table.columns[chosen[0]].type.length, rng_.Percent(50) ? "DESC" : "ASC");
                 continue;
             }
             const bool isUnique = kindPick < 28;
             const bool bitmap = !isUnique && kindPick >= 97 && kind != TStorageKind::Temporary;
-            const std::string name =
-                table.name + (isUnique ? "_U" + std::to_string(++unique) : "_N" + std::to_string(++nonUnique));
+            const std::string name = table.name + (isUnique ? "_U" + std::to_string(++unique)
+                                                            : "_N" + std::to_string(++nonUnique));
             // Some unique keys are constraints; a deferrable one sits on a non-unique index.
             const bool constraint = isUnique && rng_.Percent(40);
             const bool deferrable = constraint && rng_.Percent(10);
             Index(name, bitmap ? "BITMAP" : "NORMAL", table, isUnique && !deferrable, storage);
             int position = 0;
             for (size_t c : chosen) {
-                IndexColumn(name, table, table.columns[c].name, ++position, table.columns[c].type.length, "ASC");
+                IndexColumn(name, table, table.columns[c].name, ++position,
+                            table.columns[c].type.length, "ASC");
             }
             if (constraint) {
-                Constraint(name, "U", table.name, nullptr, deferrable ? "DEFERRABLE" : "NOT DEFERRABLE", "USER NAME",
-                           name);
+                Constraint(name, "U", table.name, nullptr,
+                           deferrable ? "DEFERRABLE" : "NOT DEFERRABLE", "USER NAME", name);
             }
         }
     }
@@ -740,13 +843,16 @@ private:
     void WriteViews() {
         const int views = options_.tables / 10;
         for (int v = 0; v < views; ++v) {
-            const TTable& base = model_[static_cast<size_t>(v) * 10 + static_cast<size_t>(rng_.Below(10))];
+            const TTable& base =
+                model_[static_cast<size_t>(v) * 10 + static_cast<size_t>(rng_.Below(10))];
             TTable view;
             view.name = base.name + "_V";
             view.module = base.module;
             view.noun = base.noun;
-            const size_t width = std::min(base.columns.size(), static_cast<size_t>(rng_.Between(3, 12)));
-            view.columns.assign(base.columns.begin(), base.columns.begin() + static_cast<std::ptrdiff_t>(width));
+            const size_t width =
+                std::min(base.columns.size(), static_cast<size_t>(rng_.Between(3, 12)));
+            view.columns.assign(base.columns.begin(),
+                                base.columns.begin() + static_cast<std::ptrdiff_t>(width));
             WriteColumns(view.name, view.columns, false);
             WriteComments(view, "VIEW");
             ++views_;
@@ -758,11 +864,12 @@ private:
         if (keyNames_.size() < 2) return;
         for (size_t i = 0; i < model_.size(); ++i) {
             if (!rng_.Percent(50)) continue;
-            const std::string& parent = keyNames_[static_cast<size_t>(rng_.Below(static_cast<int>(keyNames_.size())))];
+            const std::string& parent =
+                keyNames_[static_cast<size_t>(rng_.Below(static_cast<int>(keyNames_.size())))];
             constexpr std::array<const char*, 3> kRules = {"NO ACTION", "NO ACTION", "CASCADE"};
-            constraints_.Row({options_.user, model_[i].name + "_FK1", "R", model_[i].name, nullptr, options_.user,
-                              parent, rng_.Pick(kRules), "ENABLED", "NOT DEFERRABLE", "IMMEDIATE", "VALIDATED",
-                              "USER NAME", nullptr, nullptr});
+            constraints_.Row({options_.user, model_[i].name + "_FK1", "R", model_[i].name, nullptr,
+                              options_.user, parent, rng_.Pick(kRules), "ENABLED", "NOT DEFERRABLE",
+                              "IMMEDIATE", "VALIDATED", "USER NAME", nullptr, nullptr});
         }
     }
 
@@ -787,7 +894,8 @@ private:
             default:
                 break;
         }
-        if (index % 25 == 2 || index % 25 == 7 || index % 25 == 12) WriteStandalone(table, "PROCEDURE");
+        if (index % 25 == 2 || index % 25 == 7 || index % 25 == 12)
+            WriteStandalone(table, "PROCEDURE");
         if (index % 25 == 17 || index % 25 == 22) WriteStandalone(table, "FUNCTION");
         if (index % 100 == 4) WriteType(table);
     }
@@ -801,14 +909,17 @@ private:
         const char* cycle = rng_.Percent(5) ? "Y" : "N";
         const char* order = rng_.Percent(5) ? "Y" : "N";
         if (pick < 75) {
-            sequences_.Row({name, 1, "999999999999999999999999999", 1, cycle, order, cache, used + cache});
+            sequences_.Row(
+                {name, 1, "999999999999999999999999999", 1, cycle, order, cache, used + cache});
         } else if (pick < 85) {
-            sequences_.Row({name, 1, "9999999999999999999999999999", 1, cycle, order, cache, used + cache});
+            sequences_.Row(
+                {name, 1, "9999999999999999999999999999", 1, cycle, order, cache, used + cache});
         } else if (pick < 95) {
-            sequences_.Row({name, 1, rng_.Percent(50) ? int64_t{9999999999} : int64_t{2147483647}, 1, cycle, order,
-                            cache, used + cache});
+            sequences_.Row({name, 1, rng_.Percent(50) ? int64_t{9999999999} : int64_t{2147483647},
+                            1, cycle, order, cache, used + cache});
         } else {
-            sequences_.Row({name, "-99999999999999999999999999", -1, -1, cycle, order, cache, -used - cache});
+            sequences_.Row(
+                {name, "-99999999999999999999999999", -1, -1, cycle, order, cache, -used - cache});
         }
         Grant(options_.user, rng_.Percent(50) ? "APPS" : "APP_WRITE_ROLE", name, "SELECT", false);
     }
@@ -816,7 +927,7 @@ private:
     // Collects one unit's lines, then stores them one row a line, each keeping
     // its LF but the last.
     class TUnit {
-    public:
+      public:
         void Line(std::string text) { lines_.push_back(std::move(text)); }
         void Blank() { lines_.emplace_back(); }
         size_t Size() const { return lines_.size(); }
@@ -829,7 +940,7 @@ private:
             }
         }
 
-    private:
+      private:
         std::vector<std::string> lines_;
     };
 
@@ -848,7 +959,8 @@ private:
                                          {Kind::Lock, "lock_row", {}, {}},
                                          {Kind::Delete, "delete_row", {}, {}}};
         const size_t wanted = static_cast<size_t>(rng_.Between(8, 16));
-        for (size_t c = table.keyColumns; c < table.columns.size() && list.size() + 2 < wanted; ++c) {
+        for (size_t c = table.keyColumns; c < table.columns.size() && list.size() + 2 < wanted;
+             ++c) {
             const TColumn& column = table.columns[c];
             if (!column.type.indexable) continue;
             list.push_back({Kind::Update, "set_" + Lower(column.name), Lower(column.name), {}});
@@ -867,30 +979,35 @@ private:
         const std::string t = Lower(table.name);
         switch (sub.kind) {
             case TSubprogram::Kind::GetRow:
-                return "FUNCTION get_row (" + KeyParameter(table) + ")\n    RETURN " + t + "%ROWTYPE";
+                return "FUNCTION get_row (" + KeyParameter(table) + ")\n    RETURN " + t +
+                       "%ROWTYPE";
             case TSubprogram::Kind::Exists:
                 return "FUNCTION row_exists (" + KeyParameter(table) + ") RETURN BOOLEAN";
             case TSubprogram::Kind::Insert:
                 return "PROCEDURE insert_row (p_row IN OUT NOCOPY " + t + "%ROWTYPE)";
             case TSubprogram::Kind::Update:
-                return "PROCEDURE " + sub.name + " (" + KeyParameter(table) + ",\n      p_value IN " + t + "." +
-                       sub.column + "%TYPE)";
+                return "PROCEDURE " + sub.name + " (" + KeyParameter(table) +
+                       ",\n      p_value IN " + t + "." + sub.column + "%TYPE)";
             case TSubprogram::Kind::Delete:
                 return "PROCEDURE delete_row (" + KeyParameter(table) + ")";
             case TSubprogram::Kind::Lock:
-                return "PROCEDURE lock_row (" + KeyParameter(table) + ", p_nowait IN BOOLEAN DEFAULT TRUE)";
+                return "PROCEDURE lock_row (" + KeyParameter(table) +
+                       ", p_nowait IN BOOLEAN DEFAULT TRUE)";
             case TSubprogram::Kind::Count:
-                return sub.column.empty() ? "FUNCTION count_rows RETURN NUMBER"
-                                          : "FUNCTION count_rows (p_value IN VARCHAR2) RETURN NUMBER";
+                return sub.column.empty()
+                           ? "FUNCTION count_rows RETURN NUMBER"
+                           : "FUNCTION count_rows (p_value IN VARCHAR2) RETURN NUMBER";
             case TSubprogram::Kind::Batch:
-                return "PROCEDURE process_batch (p_request_id IN NUMBER,\n      p_commit_size IN PLS_INTEGER DEFAULT "
+                return "PROCEDURE process_batch (p_request_id IN NUMBER,\n      p_commit_size IN "
+                       "PLS_INTEGER DEFAULT "
                        "500)";
         }
         return {};
     }
 
     // A declaration may run over several lines.
-    static void AddLines(TUnit& unit, const std::string& indent, const std::string& text, const std::string& tail) {
+    static void AddLines(TUnit& unit, const std::string& indent, const std::string& text,
+                         const std::string& tail) {
         size_t start = 0;
         for (;;) {
             const size_t end = text.find('\n', start);
@@ -909,14 +1026,17 @@ private:
         if (rng_.Percent(10)) {
             unit.Line(std::string("  --   ") + rng_.Pick(kJapaneseComments) + "を処理する");
         } else {
-            unit.Line("  --   Works on one row of " + table.name + " (" + table.module->purpose + ").");
+            unit.Line("  --   Works on one row of " + table.name + " (" + table.module->purpose +
+                      ").");
         }
         unit.Line("  --   Parameters:");
         unit.Line("  --     p_id     the " + Lower(table.columns[0].name) + " of the row");
-        if (sub.kind == TSubprogram::Kind::Update) unit.Line("  --     p_value  the new " + sub.column);
+        if (sub.kind == TSubprogram::Kind::Update)
+            unit.Line("  --     p_value  the new " + sub.column);
         unit.Line("  --   Raises NO_DATA_FOUND when the row does not exist.");
-        unit.Line("  --   History: " + std::to_string(2005 + rng_.Below(19)) + "-0" + std::to_string(rng_.Between(1, 9)) +
-                  "-1" + std::to_string(rng_.Below(10)) + "  created");
+        unit.Line("  --   History: " + std::to_string(2005 + rng_.Below(19)) + "-0" +
+                  std::to_string(rng_.Between(1, 9)) + "-1" + std::to_string(rng_.Below(10)) +
+                  "  created");
         unit.Line("  -- ----------------------------------------------------------------------");
     }
 
@@ -937,7 +1057,8 @@ private:
             case TSubprogram::Kind::Exists:
                 unit.Line("    l_count PLS_INTEGER;");
                 unit.Line("  BEGIN");
-                unit.Line("    SELECT COUNT(*) INTO l_count FROM " + t + " WHERE " + key + " = p_id AND ROWNUM = 1;");
+                unit.Line("    SELECT COUNT(*) INTO l_count FROM " + t + " WHERE " + key +
+                          " = p_id AND ROWNUM = 1;");
                 unit.Line("    RETURN l_count > 0;");
                 break;
             case TSubprogram::Kind::Insert: {
@@ -948,11 +1069,13 @@ private:
                 unit.Line("    INSERT INTO " + t + " (");
                 const size_t shown = std::min<size_t>(table.columns.size(), 10);
                 for (size_t c = 0; c < shown; ++c) {
-                    unit.Line("      " + Lower(table.columns[c].name) + (c + 1 < shown ? "," : ")"));
+                    unit.Line("      " + Lower(table.columns[c].name) +
+                              (c + 1 < shown ? "," : ")"));
                 }
                 unit.Line("    VALUES (");
                 for (size_t c = 0; c < shown; ++c) {
-                    unit.Line("      p_row." + Lower(table.columns[c].name) + (c + 1 < shown ? "," : ");"));
+                    unit.Line("      p_row." + Lower(table.columns[c].name) +
+                              (c + 1 < shown ? "," : ");"));
                 }
                 break;
             }
@@ -976,7 +1099,8 @@ private:
                 break;
             case TSubprogram::Kind::Lock:
                 unit.Line("    CURSOR c_lock IS");
-                unit.Line("      SELECT " + key + " FROM " + t + " WHERE " + key + " = p_id FOR UPDATE NOWAIT;");
+                unit.Line("      SELECT " + key + " FROM " + t + " WHERE " + key +
+                          " = p_id FOR UPDATE NOWAIT;");
                 unit.Line("    l_id " + t + "." + key + "%TYPE;");
                 unit.Line("  BEGIN");
                 unit.Line("    OPEN c_lock;");
@@ -1010,7 +1134,8 @@ private:
                 unit.Line("  BEGIN");
                 unit.Line("    FOR r IN c_rows LOOP");
                 unit.Line("      -- one row at a time keeps the undo small");
-                unit.Line("      UPDATE " + t + " SET last_update_date = SYSDATE WHERE " + key + " = r." + key + ";");
+                unit.Line("      UPDATE " + t + " SET last_update_date = SYSDATE WHERE " + key +
+                          " = r." + key + ";");
                 unit.Line("      l_done := l_done + 1;");
                 unit.Line("      IF MOD(l_done, p_commit_size) = 0 THEN");
                 unit.Line("        COMMIT;");
@@ -1021,7 +1146,8 @@ private:
         }
         unit.Line("  EXCEPTION");
         unit.Line("    WHEN OTHERS THEN");
-        unit.Line("      fnd_log.string(fnd_log.level_error, g_package || '." + sub.name + "', SQLERRM);");
+        unit.Line("      fnd_log.string(fnd_log.level_error, g_package || '." + sub.name +
+                  "', SQLERRM);");
         unit.Line("      RAISE;");
         unit.Line("  END " + sub.name + ";");
         unit.Blank();
@@ -1035,8 +1161,8 @@ private:
 
         TUnit spec;
         spec.Line("PACKAGE " + lower + (authid[0] == 'C' ? " AUTHID CURRENT_USER AS" : " AS"));
-        spec.Line("  /* $Header: " + lower + ".pls 120." + std::to_string(rng_.Between(1, 40)) + " " +
-                  table.module->prefix + " $ */");
+        spec.Line("  /* $Header: " + lower + ".pls 120." + std::to_string(rng_.Between(1, 40)) +
+                  " " + table.module->prefix + " $ */");
         spec.Line("  -- Table handler for " + table.name + ".");
         spec.Blank();
         spec.Line("  g_package CONSTANT VARCHAR2(30) := '" + name + "';");
@@ -1060,15 +1186,15 @@ private:
                 return u;
             }();
             procedures_.Row({name, upper, objectId, ++subprogramId,
-                             sub.overload ? TValue(std::to_string(*sub.overload)) : TValue(nullptr), "PACKAGE",
-                             authid});
+                             sub.overload ? TValue(std::to_string(*sub.overload)) : TValue(nullptr),
+                             "PACKAGE", authid});
         }
 
         if (rng_.Percent(95)) {
             TUnit body;
             body.Line("PACKAGE BODY " + lower + " AS");
-            body.Line("  /* $Header: " + lower + "b.pls 120." + std::to_string(rng_.Between(1, 40)) + " " +
-                      table.module->prefix + " $ */");
+            body.Line("  /* $Header: " + lower + "b.pls 120." +
+                      std::to_string(rng_.Between(1, 40)) + " " + table.module->prefix + " $ */");
             body.Blank();
             for (const TSubprogram& sub : subs) Body(body, table, sub);
             body.Line("END " + lower + ";");
@@ -1076,8 +1202,8 @@ private:
             ++sourceUnits_;
         }
         Grant(options_.user, "APPS", name, "EXECUTE", false);
-        Grant(options_.user, rng_.Percent(50) ? "APP_WRITE_ROLE" : "INTEGRATION_USER", name, "EXECUTE",
-              rng_.Percent(10));
+        Grant(options_.user, rng_.Percent(50) ? "APP_WRITE_ROLE" : "INTEGRATION_USER", name,
+              "EXECUTE", rng_.Percent(10));
     }
 
     void WriteStandalone(const TTable& table, const char* type) {
@@ -1098,17 +1224,20 @@ private:
             unit.Line(")");
         }
         unit.Line("AS");
-        unit.Line("  -- " + std::string(table.module->purpose) + ": " + (function ? "sums" : "purges") + " " + t);
+        unit.Line("  -- " + std::string(table.module->purpose) + ": " +
+                  (function ? "sums" : "purges") + " " + t);
         unit.Line("  l_total NUMBER := 0;");
         unit.Line("BEGIN");
         const int steps = rng_.Between(3, 12);
         for (int s = 0; s < steps; ++s) {
-            const TColumn& column = table.columns[static_cast<size_t>(rng_.Below(static_cast<int>(table.columns.size())))];
+            const TColumn& column = table.columns[static_cast<size_t>(
+                rng_.Below(static_cast<int>(table.columns.size())))];
             unit.Line("  -- step " + std::to_string(s + 1));
             unit.Line("  SELECT l_total + COUNT(" + Lower(column.name) + ")");
             unit.Line("    INTO l_total");
             unit.Line("    FROM " + t);
-            unit.Line("   WHERE creation_date " + std::string(function ? "BETWEEN p_from AND p_to;" : "< p_before;"));
+            unit.Line("   WHERE creation_date " +
+                      std::string(function ? "BETWEEN p_from AND p_to;" : "< p_before;"));
         }
         if (!function) {
             unit.Line("  DELETE FROM " + t + " WHERE creation_date < p_before;");
@@ -1129,10 +1258,10 @@ private:
     }
 
     void WriteTrigger(const TTable& table) {
-        constexpr std::array<const char*, 4> kTypes = {"BEFORE EACH ROW", "BEFORE EACH ROW", "AFTER EACH ROW",
-                                                       "AFTER STATEMENT"};
-        constexpr std::array<const char*, 4> kEvents = {"INSERT", "INSERT OR UPDATE", "INSERT OR UPDATE OR DELETE",
-                                                        "UPDATE"};
+        constexpr std::array<const char*, 4> kTypes = {"BEFORE EACH ROW", "BEFORE EACH ROW",
+                                                       "AFTER EACH ROW", "AFTER STATEMENT"};
+        constexpr std::array<const char*, 4> kEvents = {"INSERT", "INSERT OR UPDATE",
+                                                        "INSERT OR UPDATE OR DELETE", "UPDATE"};
         const char* type = rng_.Pick(kTypes);
         const char* event = rng_.Pick(kEvents);
         const bool row = std::string_view(type).ends_with("EACH ROW");
@@ -1143,8 +1272,8 @@ private:
 
         TUnit unit;
         unit.Line("TRIGGER " + lower);
-        unit.Line(std::string(std::string_view(type).substr(0, std::string_view(type).find(' '))) + " " + event +
-                  " ON " + t);
+        unit.Line(std::string(std::string_view(type).substr(0, std::string_view(type).find(' '))) +
+                  " " + event + " ON " + t);
         if (row) unit.Line("FOR EACH ROW");
         unit.Line("DECLARE");
         unit.Line("  l_user NUMBER := fnd_global.user_id;");
@@ -1155,8 +1284,8 @@ private:
             unit.Line("  END IF;");
             const int fields = rng_.Between(2, 14);
             for (int f = 0; f < fields; ++f) {
-                const TColumn& column =
-                    table.columns[static_cast<size_t>(rng_.Below(static_cast<int>(table.columns.size())))];
+                const TColumn& column = table.columns[static_cast<size_t>(
+                    rng_.Below(static_cast<int>(table.columns.size())))];
                 const std::string c = Lower(column.name);
                 if (!column.type.indexable) continue;
                 unit.Line("  -- keep " + c + " as given unless empty");
@@ -1170,8 +1299,8 @@ private:
         unit.Store(source_, name, "TRIGGER");
         ++sourceUnits_;
         procedures_.Row({name, nullptr, ++objectIds_, 1, nullptr, "TRIGGER", "DEFINER"});
-        triggers_.Row({name, type, event, options_.user, "TABLE", table.name, rng_.Percent(95) ? "ENABLED" : "DISABLED",
-                       kTriggerAction});
+        triggers_.Row({name, type, event, options_.user, "TABLE", table.name,
+                       rng_.Percent(95) ? "ENABLED" : "DISABLED", kTriggerAction});
     }
 
     void WriteType(const TTable& table) {
@@ -1184,7 +1313,8 @@ private:
         for (size_t a = 0; a < attributes; ++a) {
             const TColumn& column = table.columns[a];
             const bool numeric = column.type.dataType == "NUMBER";
-            spec.Line("  " + Lower(column.name) + " " + (numeric ? "NUMBER" : "VARCHAR2(4000)") + ",");
+            spec.Line("  " + Lower(column.name) + " " + (numeric ? "NUMBER" : "VARCHAR2(4000)") +
+                      ",");
         }
         spec.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2,");
         spec.Line("  MEMBER PROCEDURE validate");
@@ -1198,7 +1328,8 @@ private:
         body.Line("TYPE BODY " + lower + " AS");
         body.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2 IS");
         body.Line("  BEGIN");
-        body.Line("    RETURN '" + table.name + "(' || " + Lower(table.columns[0].name) + " || ')';");
+        body.Line("    RETURN '" + table.name + "(' || " + Lower(table.columns[0].name) +
+                  " || ')';");
         body.Line("  END to_string;");
         body.Blank();
         body.Line("  MEMBER PROCEDURE validate IS");
@@ -1213,17 +1344,17 @@ private:
         Grant(options_.user, "APPS", name, "EXECUTE", false);
     }
 
-    void Grant(const std::string& grantor, const char* grantee, const std::string& object, const char* privilege,
-               bool grantable, const std::string* schema = nullptr) {
-        grants_.Row({grantor, grantee, schema != nullptr ? *schema : options_.user, object, privilege,
-                     grantable ? "YES" : "NO", "NO"});
+    void Grant(const std::string& grantor, const char* grantee, const std::string& object,
+               const char* privilege, bool grantable, const std::string* schema = nullptr) {
+        grants_.Row({grantor, grantee, schema != nullptr ? *schema : options_.user, object,
+                     privilege, grantable ? "YES" : "NO", "NO"});
     }
 
     void WriteTableGrants(const TTable& table) {
-        constexpr std::array<const char*, 6> kGrantees = {"APPS",           "REPORTER", "APP_READ_ROLE",
-                                                          "APP_WRITE_ROLE", "PUBLIC",   "INTEGRATION_USER"};
-        constexpr std::array<const char*, 7> kPrivileges = {"SELECT", "SELECT", "SELECT", "INSERT",
-                                                            "UPDATE", "DELETE", "REFERENCES"};
+        constexpr std::array<const char*, 6> kGrantees = {
+            "APPS", "REPORTER", "APP_READ_ROLE", "APP_WRITE_ROLE", "PUBLIC", "INTEGRATION_USER"};
+        constexpr std::array<const char*, 7> kPrivileges = {
+            "SELECT", "SELECT", "SELECT", "INSERT", "UPDATE", "DELETE", "REFERENCES"};
         const int count = rng_.Between(1, 5);
         const int first = rng_.Below(static_cast<int>(kGrantees.size()));
         for (int g = 0; g < count; ++g) {
@@ -1241,9 +1372,11 @@ private:
         const int count = std::max(1, options_.tables / 5);
         for (int i = 0; i < count; ++i) {
             if (i % 4 == 3) {
-                Grant("HR", options_.user.c_str(), "HR_LOOKUP_" + Padded(i, 5), "SELECT", false, &hr);
+                Grant("HR", options_.user.c_str(), "HR_LOOKUP_" + Padded(i, 5), "SELECT", false,
+                      &hr);
             } else {
-                Grant("SYS", options_.user.c_str(), "DBMS_OBJECT_" + Padded(i, 5), "EXECUTE", false, &sys);
+                Grant("SYS", options_.user.c_str(), "DBMS_OBJECT_" + Padded(i, 5), "EXECUTE", false,
+                      &sys);
             }
         }
     }
@@ -1258,11 +1391,14 @@ private:
             if (pick < 50) {
                 synonyms_.Row({"PUBLIC", table.name, options_.user, table.name, nullptr});
             } else if (pick < 80) {
-                synonyms_.Row({rng_.Percent(50) ? "APPS" : "REPORTER", table.name, options_.user, table.name, nullptr});
+                synonyms_.Row({rng_.Percent(50) ? "APPS" : "REPORTER", table.name, options_.user,
+                               table.name, nullptr});
             } else if (pick < 92) {
-                synonyms_.Row({"PUBLIC", "DBA_VIEW_" + Padded(i, 5), "SYS", "DBA_VIEW_" + Padded(i, 5), nullptr});
+                synonyms_.Row({"PUBLIC", "DBA_VIEW_" + Padded(i, 5), "SYS",
+                               "DBA_VIEW_" + Padded(i, 5), nullptr});
             } else {
-                synonyms_.Row({options_.user, "REMOTE_" + Padded(i, 5), "WAREHOUSE", "STOCK_" + Padded(i, 5),
+                synonyms_.Row({options_.user, "REMOTE_" + Padded(i, 5), "WAREHOUSE",
+                               "STOCK_" + Padded(i, 5),
                                rng_.Percent(50) ? TValue("WHDB.EXAMPLE.COM") : TValue(nullptr)});
             }
         }
@@ -1277,8 +1413,8 @@ private:
     int64_t views_ = 0;
     int64_t sourceUnits_ = 0;
 
-    TInsert instance_, tables_, columns_, tableComments_, columnComments_, indexes_, constraints_, indexColumns_,
-        sequences_, source_, procedures_, triggers_, synonyms_, grants_;
+    TInsert instance_, tables_, columns_, tableComments_, columnComments_, indexes_, constraints_,
+        indexColumns_, sequences_, source_, procedures_, triggers_, synonyms_, grants_;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -1289,7 +1425,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql, const std::filesystem::path& output,
+TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql,
+                              const std::filesystem::path& output,
                               const TSnapshotOptions& options) {
     if (options.tables < 1) throw std::invalid_argument("the snapshot needs at least one table");
     const std::string schema = ReadFile(schemaSql);
@@ -1300,7 +1437,8 @@ TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql, const std:
     TSnapshotCounts counts;
     {
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc = sqlite3_open_v2(temporary.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         DatabaseHandle db(raw);
         if (rc != SQLITE_OK) Fail(raw, "open " + temporary.string());
         // A throw-away file: no journal, no syncs.
@@ -1312,7 +1450,9 @@ TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql, const std:
             counts = generator.Run();
         }
         if (options.sourceIndex) {
-            Exec(db.get(), "CREATE INDEX IF NOT EXISTS USER_SOURCE_NAME_TYPE_LINE ON USER_SOURCE (NAME, TYPE, LINE)");
+            Exec(db.get(),
+                 "CREATE INDEX IF NOT EXISTS USER_SOURCE_NAME_TYPE_LINE ON USER_SOURCE (NAME, "
+                 "TYPE, LINE)");
         }
         Exec(db.get(), "COMMIT");
     }

@@ -41,8 +41,8 @@ struct TSnapshotCounts {
 // Writes a new snapshot at `output`: the schema script first, then every row in
 // one transaction. Built under a temporary name and renamed, so a failed run
 // leaves no half-made file. Throws std::runtime_error on any failure.
-TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql, const std::filesystem::path& output,
-                              const TSnapshotOptions& options);
+TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql,
+                              const std::filesystem::path& output, const TSnapshotOptions& options);
 
 // The schema script the build was configured with.
 std::filesystem::path DefaultSchemaSql();

@@ -91,24 +91,27 @@ int main(int argc, char** argv) {
     try {
         const auto start = std::chrono::steady_clock::now();
         std::filesystem::remove(output);
-        const fendrake::bench::TSnapshotCounts c = fendrake::bench::WriteSnapshot(schema, output, options);
+        const fendrake::bench::TSnapshotCounts c =
+            fendrake::bench::WriteSnapshot(schema, output, options);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         if (!quiet) {
             std::printf(
                 "%s: %lld rows in %.2f s (%lld MiB)\n"
-                "  tables %lld, views %lld, columns %lld, table comments %lld, column comments %lld\n"
+                "  tables %lld, views %lld, columns %lld, table comments %lld, column comments "
+                "%lld\n"
                 "  indexes %lld, index columns %lld, constraints %lld, sequences %lld\n"
                 "  source units %lld (%lld lines), procedure rows %lld, triggers %lld\n"
                 "  synonyms %lld, grants %lld\n",
                 output.string().c_str(), static_cast<long long>(c.TotalRows()), elapsed.count(),
-                static_cast<long long>(std::filesystem::file_size(output) >> 20), static_cast<long long>(c.tables),
-                static_cast<long long>(c.views), static_cast<long long>(c.columns),
-                static_cast<long long>(c.tableComments), static_cast<long long>(c.columnComments),
-                static_cast<long long>(c.indexes), static_cast<long long>(c.indexColumns),
-                static_cast<long long>(c.constraints), static_cast<long long>(c.sequences),
-                static_cast<long long>(c.sourceUnits), static_cast<long long>(c.sourceLines),
-                static_cast<long long>(c.procedures), static_cast<long long>(c.triggers),
-                static_cast<long long>(c.synonyms), static_cast<long long>(c.grants));
+                static_cast<long long>(std::filesystem::file_size(output) >> 20),
+                static_cast<long long>(c.tables), static_cast<long long>(c.views),
+                static_cast<long long>(c.columns), static_cast<long long>(c.tableComments),
+                static_cast<long long>(c.columnComments), static_cast<long long>(c.indexes),
+                static_cast<long long>(c.indexColumns), static_cast<long long>(c.constraints),
+                static_cast<long long>(c.sequences), static_cast<long long>(c.sourceUnits),
+                static_cast<long long>(c.sourceLines), static_cast<long long>(c.procedures),
+                static_cast<long long>(c.triggers), static_cast<long long>(c.synonyms),
+                static_cast<long long>(c.grants));
         }
         return 0;
     } catch (const std::exception& e) {

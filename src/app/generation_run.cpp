@@ -28,21 +28,26 @@ struct DefaultCursorOnExit {
     DefaultCursorOnExit& operator=(const DefaultCursorOnExit&) = delete;
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + Utf8ToAnsi(path.string()) + "\""; }
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + Utf8ToAnsi(path.string()) + "\"";
+}
 
 // The reason a file step failed, shown after the file error's heading.
 class EFileStepError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // Deletes an old file of the name, then creates the new one empty.
 std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && ::unlink(path.c_str()) != 0) {
-        throw EFileStepError(Quoted(path) +
-                             Ansi("を削除できませんでした。\r\nファイルを使用しているアプリケーションが無いか確認し、"
-                                  "再度実行して下さい。"));
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+        ::unlink(path.c_str()) != 0) {
+        throw EFileStepError(
+            Quoted(path) +
+            Ansi(
+                "を削除できませんでした。\r\nファイルを使用しているアプリケーションが無いか確認し、"
+                "再度実行して下さい。"));
     }
     try {
         return std::make_unique<TScriptFile>(path);
@@ -59,11 +64,13 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
 
     try {
         context_.ADOConnection.Close();
-        context_.ADOConnection.SetConnectionString(BuildConnectionString(password, userName, serviceName));
+        context_.ADOConnection.SetConnectionString(
+            BuildConnectionString(password, userName, serviceName));
         SetTableSQL(context_.Qry);
         context_.Qry.Open();
     } catch (const std::exception& e) {
-        ui_.ShowError(Ansi("パスワードが間違っているか、データベースの設定に異常があります\r\n") + e.what());
+        ui_.ShowError(Ansi("パスワードが間違っているか、データベースの設定に異常があります\r\n") +
+                      e.what());
         return TRunEnd::LogonFailed;
     }
 
@@ -74,7 +81,8 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
         path = *chosen;
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) break;
-        if (ui_.Confirm(Quoted(path) + Ansi(" は、既に存在します。\r\n上書きしてよろしいですか？"))) break;
+        if (ui_.Confirm(Quoted(path) + Ansi(" は、既に存在します。\r\n上書きしてよろしいですか？")))
+            break;
     }
 
     std::unique_ptr<TScriptFile> file;

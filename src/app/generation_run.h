@@ -15,7 +15,7 @@ class TIniFile;
 // Everything the run asks of the person at the screen. The desktop window, the
 // command line and the tests each implement it.
 class TRunUi {
-public:
+  public:
     virtual ~TRunUi() = default;
 
     // The save dialog: the chosen file, or nullopt when cancelled.
@@ -58,12 +58,13 @@ enum class TRunEnd {
 // The generation run: log on, choose and create the file, select, write, report.
 // Texts in and out are bytes in the ANSI code page.
 class TGenerationRun {
-public:
+  public:
     TGenerationRun(TRunUi& ui, TRunContext context) : ui_(ui), context_(context) {}
 
-    TRunEnd Execute(const std::string& userName, const std::string& password, const std::string& serviceName);
+    TRunEnd Execute(const std::string& userName, const std::string& password,
+                    const std::string& serviceName);
 
-private:
+  private:
     TRunUi& ui_;
     TRunContext context_;
 };

@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace fendrake {
@@ -12,7 +12,7 @@ namespace {
 CodePage gAnsiCodePage = CodePage::Cp932;
 
 class Iconv {
-public:
+  public:
     Iconv(const char* from, const char* to)
         : cd_(iconv_open(to, from)), utf8Source(std::string_view(from) == "UTF-8") {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
@@ -44,7 +44,8 @@ public:
             size_t skip = std::min(unitSize, inLeft);
             if (unitSize == 1 && utf8Source) {
                 // Skip the continuation bytes too, so one character gives one replacement.
-                while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80) ++skip;
+                while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80)
+                    ++skip;
             }
             inPtr += skip;
             inLeft -= skip;
@@ -57,7 +58,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
     bool utf8Source;
 };

@@ -14,9 +14,9 @@ EInOutError EInOutError::FromErrno(int error) {
     if (error == EACCES || error == EPERM || error == EROFS) {
         return EInOutError(Ansi("ファイルへのアクセスが拒否されました"), error);
     }
-    return EInOutError(
-        Format(Ansi("I/O エラー (%d): %s").c_str(), error, Utf8ToAnsi(std::strerror(error)).c_str()),
-        error);
+    return EInOutError(Format(Ansi("I/O エラー (%d): %s").c_str(), error,
+                              Utf8ToAnsi(std::strerror(error)).c_str()),
+                       error);
 }
 
 std::string Format(const char* format, ...) {

@@ -8,7 +8,7 @@ namespace fendrake {
 // Base of every error the program raises: a message text (bytes in the ANSI code
 // page) and a help context.
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message, int helpContext = 0)
         : message_(std::move(message)), helpContext_(helpContext) {}
 
@@ -16,30 +16,31 @@ public:
     const std::string& Message() const noexcept { return message_; }
     int HelpContext() const noexcept { return helpContext_; }
 
-protected:
+  protected:
     void SetMessage(std::string message) { message_ = std::move(message); }
 
-private:
+  private:
     std::string message_;
     int helpContext_;
 };
 
 // A failed file operation; the message is the one the run shows.
 class EInOutError : public Exception {
-public:
-    EInOutError(std::string message, int errorCode) : Exception(std::move(message)), errorCode_(errorCode) {}
+  public:
+    EInOutError(std::string message, int errorCode)
+        : Exception(std::move(message)), errorCode_(errorCode) {}
     int ErrorCode() const noexcept { return errorCode_; }
 
     // The error for a failed system call, from its errno value.
     static EInOutError FromErrno(int error);
 
-private:
+  private:
     int errorCode_;
 };
 
 // A failed database operation (logon, statement, field access).
 class EDatabaseError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

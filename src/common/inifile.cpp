@@ -26,7 +26,7 @@ struct Document {
 };
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
@@ -35,7 +35,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -114,7 +114,8 @@ std::optional<KeyValue> ParseKeyValue(const std::string& line) {
 }
 
 // Index range [begin, end) of the section's body lines, or nullopt when absent.
-std::optional<std::pair<size_t, size_t>> FindSection(const Document& doc, const std::string& section) {
+std::optional<std::pair<size_t, size_t>> FindSection(const Document& doc,
+                                                     const std::string& section) {
     for (size_t i = 0; i < doc.lines.size(); ++i) {
         auto name = SectionName(doc.lines[i].text);
         if (!name || !SameName(*name, section)) continue;
@@ -137,7 +138,7 @@ std::string Serialize(const Document& doc) {
 }
 
 class TempFile {
-public:
+  public:
     explicit TempFile(const std::filesystem::path& target) : path_(target.string() + ".XXXXXX") {
         fd_ = mkstemp(path_.data());
         created_ = fd_ >= 0;
@@ -174,7 +175,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string path_;
     int fd_ = -1;
     bool created_ = false;
@@ -202,7 +203,8 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return defaultValue;
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
     const std::string cannotWrite =
         Format(Ansi("%s に書き込めません").c_str(), Utf8ToAnsi(path_.string()).c_str());
     // A line break would split the entry and could forge other keys.
@@ -214,7 +216,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     mode_t mode = 0644;
     if (auto content = ReadWholeFile(path_)) {
         doc = Parse(*content);
-        struct stat st{};
+        struct stat st {};
         if (stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
     } else if (std::error_code ec; std::filesystem::exists(path_, ec)) {
         // Present but unreadable: replacing it would lose its other lines.
@@ -235,7 +237,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
             }
             if (!TrimBlanks(doc.lines[i].text).empty()) insertAt = i + 1;
         }
-        if (!replaced) doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), Line{entry, crlf});
+        if (!replaced)
+            doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), Line{entry, crlf});
     } else {
         if (!doc.endsWithLineBreak && !doc.lines.empty()) doc.endsWithLineBreak = true;
         doc.lines.push_back({"[" + section + "]", crlf});

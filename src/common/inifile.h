@@ -11,7 +11,7 @@ namespace fendrake {
 // every write replaces the file at once and atomically (temporary file, flush,
 // rename), keeping all other lines as they were. Values are ANSI code page bytes.
 class TIniFile : public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
@@ -26,7 +26,7 @@ public:
     // Raises "<path> に書き込めません" when the file cannot be written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -10,7 +10,9 @@ TCMessageDisplay* gMPObject = nullptr;
 
 namespace {
 
-std::string UndefinedErrorText() { return Ansi("プログラムの実行中に未定義のエラーが発生しました。"); }
+std::string UndefinedErrorText() {
+    return Ansi("プログラムの実行中に未定義のエラーが発生しました。");
+}
 
 // The provider's text for a class, as the exception constructors ask for it.
 std::string TextForClass(TClass cls) {
@@ -20,10 +22,10 @@ std::string TextForClass(TClass cls) {
 
 }  // namespace
 
-#define FENDRAKE_CLASS_INFO(Name, Base)                       \
-    TClass Name::StaticClass() {                              \
+#define FENDRAKE_CLASS_INFO(Name, Base)                           \
+    TClass Name::StaticClass() {                                  \
         static const TClassInfo info{#Name, Base::StaticClass()}; \
-        return &info;                                         \
+        return &info;                                             \
     }
 
 FENDRAKE_CLASS_INFO(ECException, TObject)
@@ -64,7 +66,8 @@ std::string TCMessageProvider::Message(TClass, const TMsgParams&, int) {
     return {};
 }
 
-std::string TCMessageProvider::Message(const TObject& object, const TMsgParams& iMsgParams, int iSubID) {
+std::string TCMessageProvider::Message(const TObject& object, const TMsgParams& iMsgParams,
+                                       int iSubID) {
     return Message(object.ClassType(), iMsgParams, iSubID);
 }
 
@@ -79,7 +82,8 @@ std::string TCMessageProvider::LanguageName() { return Ansi("日本語"); }
 
 std::string TCMessageProvider_BLHException::Message(TClass iClass, const TMsgParams&, int iSubID) {
     // Identity, not membership: a subclass the table does not name gets the default.
-    if (iClass == ECFormNotPermitted::StaticClass()) return Ansi("この画面の利用は許可されていません。");
+    if (iClass == ECFormNotPermitted::StaticClass())
+        return Ansi("この画面の利用は許可されていません。");
     if (iClass == ECPermissionError::StaticClass()) return Ansi("この操作は認可されていません。");
     if (iClass == ECRecordInsertNotAllowed::StaticClass()) {
         return Ansi("レコードの追加操作は認可されていません。");
@@ -104,11 +108,12 @@ std::string TCMessageProvider_BLHException::Message(TClass iClass, const TMsgPar
 
 namespace {
 
-int32_t ShowOnDisplay(const std::exception& error, int32_t firstSetting, bool flag, int32_t secondSetting,
-                      std::string text) {
+int32_t ShowOnDisplay(const std::exception& error, int32_t firstSetting, bool flag,
+                      int32_t secondSetting, std::string text) {
     if (gMPObject == nullptr) {
         throw ECIncompleteCode(
-            Ansi("CExceptionMsg 関数の動作に必要な gMPObject のインスタンスが初期化されていません"), 0);
+            Ansi("CExceptionMsg 関数の動作に必要な gMPObject のインスタンスが初期化されていません"),
+            0);
     }
     const auto* libraryError = dynamic_cast<const ECException*>(&error);
     gMPObject->SetStyle(libraryError != nullptr ? libraryError->MessageStyle() : 16);
@@ -128,15 +133,16 @@ int32_t CExceptionMsg(std::unique_ptr<std::exception> error, int32_t firstSettin
     return result;
 }
 
-int32_t CExceptionMsg(const std::exception& handled, int32_t firstSetting, bool flag, int32_t secondSetting,
-                      int32_t result, std::string text) {
+int32_t CExceptionMsg(const std::exception& handled, int32_t firstSetting, bool flag,
+                      int32_t secondSetting, int32_t result, std::string text) {
     result = ShowOnDisplay(handled, firstSetting, flag, secondSetting, std::move(text));
     return result;
 }
 
 void ReportUnimplemented(const TObject& object, const std::string& description) {
-    const std::string text = Format(Ansi("%s クラスで未実装のメソッド %s が呼び出されました").c_str(),
-                                    object.ClassName(), description.c_str());
+    const std::string text =
+        Format(Ansi("%s クラスで未実装のメソッド %s が呼び出されました").c_str(),
+               object.ClassName(), description.c_str());
     CExceptionMsg(std::make_unique<ECIncompleteCode>(text, 0), -1, false, 0, 0, std::string());
 }
 

@@ -14,36 +14,37 @@ namespace fendrake {
 // base constructor, so that a blank message becomes the provider's text for the
 // exact class being constructed.
 class ECException : public Exception, public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
-    ECException(const std::string& message, int32_t code) : ECException(StaticClass(), message, code) {}
+    ECException(const std::string& message, int32_t code)
+        : ECException(StaticClass(), message, code) {}
     ECException() : ECException(StaticClass()) {}
 
     int32_t ErrorCode() const { return errorCode_; }
     int32_t MessageStyle() const { return messageStyle_; }
 
-protected:
+  protected:
     ECException(TClass cls, const std::string& message, int32_t code);
     explicit ECException(TClass cls);
 
-private:
+  private:
     int32_t errorCode_ = 0;
     int32_t messageStyle_ = 0;
 };
 
-#define FENDRAKE_EC_CLASS(Name, Base)                                                  \
-    class Name : public Base {                                                         \
-    public:                                                                            \
-        static TClass StaticClass();                                                   \
-        TClass ClassType() const override { return StaticClass(); }                    \
-        Name(const std::string& message, int32_t code) : Base(StaticClass(), message, code) {} \
-        Name() : Base(StaticClass()) {}                                                \
-                                                                                       \
-    protected:                                                                         \
+#define FENDRAKE_EC_CLASS(Name, Base)                                                            \
+    class Name : public Base {                                                                   \
+      public:                                                                                    \
+        static TClass StaticClass();                                                             \
+        TClass ClassType() const override { return StaticClass(); }                              \
+        Name(const std::string& message, int32_t code) : Base(StaticClass(), message, code) {}   \
+        Name() : Base(StaticClass()) {}                                                          \
+                                                                                                 \
+      protected:                                                                                 \
         Name(TClass cls, const std::string& message, int32_t code) : Base(cls, message, code) {} \
-        explicit Name(TClass cls) : Base(cls) {}                                       \
+        explicit Name(TClass cls) : Base(cls) {}                                                 \
     }
 
 FENDRAKE_EC_CLASS(ECPermissionError, ECException);
@@ -63,7 +64,7 @@ using TMsgParams = std::vector<std::string>;
 // Maps a key (an exception class, a message identifier) to a text. The base class
 // implements none of the lookups and reports each one as unimplemented.
 class TCMessageProvider : public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
@@ -78,7 +79,7 @@ public:
 
 // Holds the texts of the library's exception classes.
 class TCMessageProvider_BLHException : public TCMessageProvider {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
@@ -89,7 +90,7 @@ public:
 // The message display object that CExceptionMsg hands an exception to. Nothing in
 // this program creates one; other programs of the library plug theirs in.
 class TCMessageDisplay : public TObject {
-public:
+  public:
     virtual void SetStyle(int32_t style) = 0;
     virtual void SetText(const std::string& text) = 0;
     virtual void SetFirstSetting(int32_t value) = 0;
@@ -101,7 +102,7 @@ public:
 
 // The library's global utility component; it carries no state in this program.
 class TWinUtility : public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 };
@@ -123,7 +124,7 @@ void ReportUnimplemented(const TObject& object, const std::string& description);
 // Start-up and shutdown of the common library: creates gWinUtility, then
 // gMessageProvider; on destruction frees gMessageProvider, gWinUtility, gMPObject.
 class TCommonLibrary {
-public:
+  public:
     TCommonLibrary();
     ~TCommonLibrary();
     TCommonLibrary(const TCommonLibrary&) = delete;

@@ -21,7 +21,7 @@ using TClass = const TClassInfo*;
 
 // Root of the small object model that FreeAndNilNested walks.
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -31,14 +31,18 @@ public:
 // A list of text lines, each of which may carry an object. The list does not own
 // the objects; FreeAndNilNested releases them.
 class TStrings : public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
     int Count() const { return static_cast<int>(lines_.size()); }
-    const std::string& Strings(int index) const { return lines_.at(static_cast<size_t>(index)).text; }
+    const std::string& Strings(int index) const {
+        return lines_.at(static_cast<size_t>(index)).text;
+    }
     TObject* Objects(int index) const { return lines_.at(static_cast<size_t>(index)).object; }
-    void SetObject(int index, TObject* object) { lines_.at(static_cast<size_t>(index)).object = object; }
+    void SetObject(int index, TObject* object) {
+        lines_.at(static_cast<size_t>(index)).object = object;
+    }
     int Add(std::string text) { return AddObject(std::move(text), nullptr); }
     int AddObject(std::string text, TObject* object);
     void Clear() { lines_.clear(); }
@@ -48,7 +52,7 @@ public:
     // The lines joined by the separator, with nothing after the last.
     std::string Join(const std::string& separator) const;
 
-private:
+  private:
     struct Line {
         std::string text;
         TObject* object;
@@ -57,14 +61,14 @@ private:
 };
 
 class TStringList : public TStrings {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 };
 
 // A list of object pointers, not owning them.
 class TList : public TObject {
-public:
+  public:
     static TClass StaticClass();
     TClass ClassType() const override { return StaticClass(); }
 
@@ -73,7 +77,7 @@ public:
     void SetItem(int index, TObject* item) { items_.at(static_cast<size_t>(index)) = item; }
     int Add(TObject* item);
 
-private:
+  private:
     std::vector<TObject*> items_;
 };
 

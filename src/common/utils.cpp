@@ -16,7 +16,8 @@ bool IsSingleByteBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // The ideographic space in the code page in force.
 std::string IdeographicSpace() {
-    return AnsiCodePage() == CodePage::Cp932 ? std::string("\x81\x40") : std::string("\xE3\x80\x80");
+    return AnsiCodePage() == CodePage::Cp932 ? std::string("\x81\x40")
+                                             : std::string("\xE3\x80\x80");
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ std::string GetLogonUserName() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_name == nullptr) {
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_name == nullptr) {
         return {};
     }
     return Utf8ToAnsi(found->pw_name);
@@ -54,7 +55,8 @@ std::string TrimBlanks(std::string_view text) {
 std::string TrimFullWidth(std::string_view text) {
     const std::string space = IdeographicSpace();
     std::string result = TrimBlanks(text);
-    while (result.starts_with(space)) result = TrimBlanks(std::string_view(result).substr(space.size()));
+    while (result.starts_with(space))
+        result = TrimBlanks(std::string_view(result).substr(space.size()));
     while (EndsWithText(space, result)) {
         result = TrimBlanks(std::string_view(result).substr(0, result.size() - space.size()));
     }

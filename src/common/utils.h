@@ -11,7 +11,7 @@ enum TCursor : int { crDefault = 0, crHourGlass = -11 };
 // The application-wide screen cursor. The desktop program plugs in its own;
 // without one (the command line) setting the cursor does nothing.
 class TScreenCursor {
-public:
+  public:
     virtual ~TScreenCursor() = default;
     virtual void SetCursor(TCursor cursor) = 0;
 };

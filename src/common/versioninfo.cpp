@@ -21,7 +21,8 @@ void PutU16(std::string& out, uint16_t value) {
 }
 
 void PutU32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
 void PutCounted(std::string& out, std::string_view bytes) {
@@ -42,14 +43,16 @@ std::string Hex4(uint16_t value) {
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
 
 // Bounded little-endian reading over the block.
 class Cursor {
-public:
+  public:
     Cursor(const unsigned char* data, size_t size) : data_(data), size_(size) {}
     bool Has(size_t count) const { return count <= size_ - pos_; }
     size_t Pos() const { return pos_; }
@@ -72,15 +75,15 @@ public:
         return Bytes(count);
     }
 
-private:
+  private:
     const unsigned char* data_;
     size_t size_;
     size_t pos_ = 0;
 };
 
 uint32_t ReadU32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -107,13 +110,14 @@ std::optional<std::string> ReadAt(std::ifstream& in, uint64_t offset, uint64_t s
 }
 
 class ElfReader {
-public:
+  public:
     ElfReader(bool is64, bool bigEndian) : is64_(is64), big_(bigEndian) {}
 
     uint64_t Get(std::string_view bytes, size_t offset, size_t width) const {
         uint64_t value = 0;
         for (size_t i = 0; i < width; ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[offset + (big_ ? i : width - 1 - i)]);
+            const auto byte =
+                static_cast<unsigned char>(bytes[offset + (big_ ? i : width - 1 - i)]);
             value = (value << 8) | byte;
         }
         return value;
@@ -124,7 +128,7 @@ public:
     }
     bool Is64() const { return is64_; }
 
-private:
+  private:
     bool is64_;
     bool big_;
 };
@@ -141,11 +145,15 @@ constexpr uint32_t kShtNobits = 8;
 constexpr uint32_t kShnXindex = 0xFFFF;
 
 // The bytes of the named section, or nullopt when the file is no ELF file or lacks it.
-std::optional<std::string> ReadElfSection(const std::string& fileName, std::string_view sectionName) {
+std::optional<std::string> ReadElfSection(const std::string& fileName,
+                                          std::string_view sectionName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return std::nullopt;
     const auto ident = ReadAt(in, 0, 16);
-    if (!ident || ident->compare(0, 4, "\x7F" "ELF") != 0) return std::nullopt;
+    if (!ident || ident->compare(0, 4,
+                                 "\x7F"
+                                 "ELF") != 0)
+        return std::nullopt;
     const char elfClass = (*ident)[4];
     const char elfData = (*ident)[5];
     if ((elfClass != 1 && elfClass != 2) || (elfData != 1 && elfData != 2)) return std::nullopt;
@@ -163,8 +171,9 @@ std::optional<std::string> ReadElfSection(const std::string& fileName, std::stri
     auto readHeader = [&](uint64_t index) -> std::optional<SectionHeader> {
         const auto raw = ReadAt(in, shoff + index * shentsize, minEntry);
         if (!raw) return std::nullopt;
-        return SectionHeader{static_cast<uint32_t>(r.Get(*raw, 0, 4)), static_cast<uint32_t>(r.Get(*raw, 4, 4)),
-                             r.Word(*raw, 24, 16), r.Word(*raw, 32, 20),
+        return SectionHeader{static_cast<uint32_t>(r.Get(*raw, 0, 4)),
+                             static_cast<uint32_t>(r.Get(*raw, 4, 4)), r.Word(*raw, 24, 16),
+                             r.Word(*raw, 32, 20),
                              static_cast<uint32_t>(r.Get(*raw, r.Is64() ? 40 : 24, 4))};
     };
     // Many sections: the real count and string-table index sit in section 0.
@@ -193,7 +202,8 @@ std::optional<std::string> ReadElfSection(const std::string& fileName, std::stri
 // The version block at the start of the file's version section.
 std::optional<std::string> ReadVersionBlock(const std::string& fileName) {
     auto section = ReadElfSection(fileName, kVersionSectionName);
-    if (!section || section->size() < kHeaderSize || section->compare(0, 4, kMagic, 4) != 0) return std::nullopt;
+    if (!section || section->size() < kHeaderSize || section->compare(0, 4, kMagic, 4) != 0)
+        return std::nullopt;
     const uint32_t length = ReadU32(reinterpret_cast<const unsigned char*>(section->data()) + 4);
     if (length < kHeaderSize || length > section->size()) return std::nullopt;
     section->resize(length);
@@ -236,7 +246,8 @@ bool GetFileVersionInfoA(const std::string& fileName, uint32_t size, void* data)
     return true;
 }
 
-bool VerQueryValueA(const void* block, std::string_view subBlock, const void** buffer, uint32_t* length) {
+bool VerQueryValueA(const void* block, std::string_view subBlock, const void** buffer,
+                    uint32_t* length) {
     *buffer = nullptr;
     *length = 0;
     const auto* bytes = static_cast<const unsigned char*>(block);
@@ -251,7 +262,8 @@ bool VerQueryValueA(const void* block, std::string_view subBlock, const void** b
     c.Skip(size_t{translations} * 4);
 
     const std::vector<std::string_view> parts = SplitPath(subBlock);
-    if (parts.size() == 2 && EqualNoCase(parts[0], "VarFileInfo") && EqualNoCase(parts[1], "Translation")) {
+    if (parts.size() == 2 && EqualNoCase(parts[0], "VarFileInfo") &&
+        EqualNoCase(parts[1], "Translation")) {
         if (translations == 0) return false;
         *buffer = bytes + translationsAt;
         *length = translations * 4u;
@@ -294,9 +306,10 @@ std::string GetVersionInfoValue(const std::string& fileName, int index) {
     VerQueryValueA(buffer.data(), "\\VarFileInfo\\Translation", &value, &length);
     if (length == 0) throw Exception(Ansi("情報の取得に失敗しました"));
     const uint32_t translation = ReadU32(static_cast<const unsigned char*>(value));
-    const std::string path = Format("\\StringFileInfo\\%.4s%.4s\\", Hex4(translation & 0xFFFF).c_str(),
-                                    Hex4(static_cast<uint16_t>(translation >> 16)).c_str()) +
-                             std::string(VersionInfoKeys[static_cast<size_t>(index)]);
+    const std::string path =
+        Format("\\StringFileInfo\\%.4s%.4s\\", Hex4(translation & 0xFFFF).c_str(),
+               Hex4(static_cast<uint16_t>(translation >> 16)).c_str()) +
+        std::string(VersionInfoKeys[static_cast<size_t>(index)]);
     if (!VerQueryValueA(buffer.data(), path, &value, &length) || length == 0) return {};
     std::string text(static_cast<const char*>(value), length);
     text.resize(std::min(text.size(), text.find('\0')));

@@ -23,7 +23,8 @@ inline constexpr char kVersionSectionName[] = ".fendrake_version";
 struct TVersionStringTable {
     uint16_t language = 0;
     uint16_t codePage = 0;
-    std::vector<std::pair<std::string, std::string>> strings;  // key, value (bytes of the code page)
+    std::vector<std::pair<std::string, std::string>>
+        strings;  // key, value (bytes of the code page)
 };
 
 struct TVersionBlock {
@@ -44,13 +45,14 @@ bool GetFileVersionInfoA(const std::string& fileName, uint32_t size, void* data)
 // "\VarFileInfo\Translation" gives the translation entries (length in bytes);
 // "\StringFileInfo\LLLLCCCC\Key" gives a string (length in bytes with its NUL).
 // Names are matched without regard to case. False when the path names nothing.
-bool VerQueryValueA(const void* block, std::string_view subBlock, const void** buffer, uint32_t* length);
+bool VerQueryValueA(const void* block, std::string_view subBlock, const void** buffer,
+                    uint32_t* length);
 
 // The standard version-information string names.
 inline constexpr std::array<std::string_view, 12> VersionInfoKeys = {
-    "Comments",      "CompanyName",    "FileDescription",  "FileVersion",
-    "InternalName",  "LegalCopyright", "LegalTrademarks",  "OriginalFilename",
-    "PrivateBuild",  "ProductName",    "ProductVersion",   "SpecialBuild",
+    "Comments",     "CompanyName",    "FileDescription", "FileVersion",
+    "InternalName", "LegalCopyright", "LegalTrademarks", "OriginalFilename",
+    "PrivateBuild", "ProductName",    "ProductVersion",  "SpecialBuild",
 };
 
 // The string of VersionInfoKeys[index] from the first translation of the file's

@@ -26,17 +26,21 @@ std::string ColumnTypeText(TADOQuery& query) {
     TField& scale = query.FieldByName("DATA_SCALE");
 
     if (type == "NUMBER") {
-        if (!precision.IsNull()) return " NUMBER(" + precision.AsString() + "," + scale.AsString() + ")";
+        if (!precision.IsNull())
+            return " NUMBER(" + precision.AsString() + "," + scale.AsString() + ")";
         // INTEGER columns: no precision but a scale.
         if (!scale.IsNull()) return " NUMBER(*," + scale.AsString() + ")";
         return " NUMBER";
     }
-    if (type == "VARCHAR2" || type == "CHAR" || type == "RAW" || type == "UROWID") return Parenthesized(type, length);
+    if (type == "VARCHAR2" || type == "CHAR" || type == "RAW" || type == "UROWID")
+        return Parenthesized(type, length);
     if (type == "NVARCHAR2" || type == "NCHAR") return Parenthesized(type, NationalLength(query));
-    if (type == "FLOAT") return precision.IsNull() ? std::string(" FLOAT") : Parenthesized(type, precision.AsString());
-    static constexpr std::string_view kPlain[] = {"BLOB",  "DATE",         "LONG",          "ROWID",   "CLOB",
-                                                  "NCLOB", "BFILE",        "BINARY_FLOAT", "BINARY_DOUBLE",
-                                                  "LONG RAW"};
+    if (type == "FLOAT")
+        return precision.IsNull() ? std::string(" FLOAT")
+                                  : Parenthesized(type, precision.AsString());
+    static constexpr std::string_view kPlain[] = {
+        "BLOB",  "DATE",  "LONG",         "ROWID",         "CLOB",
+        "NCLOB", "BFILE", "BINARY_FLOAT", "BINARY_DOUBLE", "LONG RAW"};
     for (std::string_view plain : kPlain) {
         if (type == plain) return " " + type;
     }

@@ -16,8 +16,8 @@ size_t WriteComments(TScriptFile& file, TADOQuery& Qry3, const std::string& targ
     while (!Qry3.Eof()) {
         TField& comments = Qry3.FieldByName("COMMENTS");
         if (!comments.IsNull()) {
-            file.WriteLine(LineBreaksToSpaces("COMMENT ON " + target + " " + objectName(Qry3) + " IS '" +
-                                              QuoteLiteral(comments.AsString()) + "';"));
+            file.WriteLine(LineBreaksToSpaces("COMMENT ON " + target + " " + objectName(Qry3) +
+                                              " IS '" + QuoteLiteral(comments.AsString()) + "';"));
             ++written;
         }
         Qry3.Next();
@@ -28,7 +28,8 @@ size_t WriteComments(TScriptFile& file, TADOQuery& Qry3, const std::string& targ
 std::string TableName(TADOQuery& query) { return query.FieldByName("TABLE_NAME").AsString(); }
 
 std::string ColumnName(TADOQuery& query) {
-    return query.FieldByName("TABLE_NAME").AsString() + "." + query.FieldByName("COLUMN_NAME").AsString();
+    return query.FieldByName("TABLE_NAME").AsString() + "." +
+           query.FieldByName("COLUMN_NAME").AsString();
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ void SetTableCommentsSQL(TADOQuery& query) {
 }
 
 void SetColumnCommentsSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"select TABLE_NAME,COLUMN_NAME,COMMENTS from USER_COL_COMMENTS order by table_name,column_name"});
+    SetUpQuery(query, {"select TABLE_NAME,COLUMN_NAME,COMMENTS from USER_COL_COMMENTS order by "
+                       "table_name,column_name"});
 }
 
 size_t WriteTableComments(TScriptFile& file, TADOQuery& Qry3) {

@@ -7,14 +7,17 @@
 namespace fendrake {
 
 void SetCheckConstraintsSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
-                       "ORDER BY CONSTRAINT_NAME"});
+    SetUpQuery(
+        query,
+        {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
+         "ORDER BY CONSTRAINT_NAME"});
 }
 
 void SetUniqueConstraintsSQL(TADOQuery& query) {
-    SetUpQuery(query, {"SELECT ", "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME",
-                       "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I", "WHERE C.INDEX_NAME = I.INDEX_NAME",
-                       "AND CONSTRAINT_TYPE = 'U'", "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION"});
+    SetUpQuery(query,
+               {"SELECT ", "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME",
+                "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I", "WHERE C.INDEX_NAME = I.INDEX_NAME",
+                "AND CONSTRAINT_TYPE = 'U'", "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION"});
 }
 
 size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
@@ -25,9 +28,10 @@ size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
     size_t written = 0;
     while (!Qry3.Eof()) {
         // A condition over several lines keeps its words apart on the one line.
-        file.WriteLine(LineBreaksToSpaces("ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() +
-                                          " ADD CONSTRAINT " + Qry3.FieldByName("CONSTRAINT_NAME").AsString() +
-                                          " CHECK (" + Qry3.FieldByName("SEARCH_CONDITION").AsString() + ");"));
+        file.WriteLine(LineBreaksToSpaces(
+            "ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() + " ADD CONSTRAINT " +
+            Qry3.FieldByName("CONSTRAINT_NAME").AsString() + " CHECK (" +
+            Qry3.FieldByName("SEARCH_CONDITION").AsString() + ");"));
         ++written;
         Qry3.Next();
     }
@@ -47,11 +51,12 @@ size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3) {
         for (;;) {
             if (!columns.empty()) columns += ", ";
             columns += Qry3.FieldByName("COLUMN_NAME").AsString();
-            const std::string line = "ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() + " ADD CONSTRAINT " +
-                                     constraint + " UNIQUE (" + columns + ") " +
-                                     Qry3.FieldByName("DEFERRABLE").AsString() + ";";
+            const std::string line = "ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() +
+                                     " ADD CONSTRAINT " + constraint + " UNIQUE (" + columns +
+                                     ") " + Qry3.FieldByName("DEFERRABLE").AsString() + ";";
             Qry3.Next();
-            if (!Qry3.Eof() && Qry3.FieldByName("CONSTRAINT_NAME").AsString() == constraint) continue;
+            if (!Qry3.Eof() && Qry3.FieldByName("CONSTRAINT_NAME").AsString() == constraint)
+                continue;
             file.WriteLine(RemoveLineBreaks(line));
             ++written;
             break;

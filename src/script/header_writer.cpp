@@ -26,8 +26,8 @@ void WriteHeaderLines(TScriptFile& file, TADOQuery& Qry3, const std::string* log
     const std::string user = logonUserName != nullptr ? *logonUserName : GetLogonUserName();
     file.WriteLine("-- Created by " + user + "(with Fendrake.exe)");
     const std::tm now = localTime != nullptr ? *localTime : LocalTimeNow();
-    file.WriteLine(Format("-- at %04d/%02d/%02d %02d:%02d:%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
-                          now.tm_hour, now.tm_min, now.tm_sec));
+    file.WriteLine(Format("-- at %04d/%02d/%02d %02d:%02d:%02d", now.tm_year + 1900, now.tm_mon + 1,
+                          now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec));
     file.WriteBlankLine();
     file.WriteLine("-- Target Database Info. --------------------------------------------");
     file.WriteLine("--   Instance Name  : " + Qry3.FieldByName("INSTANCE_NAME").AsString());
@@ -41,9 +41,12 @@ void WriteHeaderLines(TScriptFile& file, TADOQuery& Qry3, const std::string* log
 
 void SetInstanceSQL(TADOQuery& query) { SetUpQuery(query, {"select * from V$INSTANCE"}); }
 
-void WriteHeader(TScriptFile& file, TADOQuery& Qry3) { WriteHeaderLines(file, Qry3, nullptr, nullptr); }
+void WriteHeader(TScriptFile& file, TADOQuery& Qry3) {
+    WriteHeaderLines(file, Qry3, nullptr, nullptr);
+}
 
-void WriteHeader(TScriptFile& file, TADOQuery& Qry3, const std::string& logonUserName, const std::tm& localTime) {
+void WriteHeader(TScriptFile& file, TADOQuery& Qry3, const std::string& logonUserName,
+                 const std::tm& localTime) {
     WriteHeaderLines(file, Qry3, &logonUserName, &localTime);
 }
 

@@ -15,6 +15,7 @@ void SetInstanceSQL(TADOQuery& query);
 void WriteHeader(TScriptFile& file, TADOQuery& Qry3);
 
 // The same with the user name and time given, for a reproducible header.
-void WriteHeader(TScriptFile& file, TADOQuery& Qry3, const std::string& logonUserName, const std::tm& localTime);
+void WriteHeader(TScriptFile& file, TADOQuery& Qry3, const std::string& logonUserName,
+                 const std::tm& localTime);
 
 }  // namespace fendrake

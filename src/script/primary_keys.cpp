@@ -8,11 +8,14 @@
 namespace fendrake {
 
 void SetPrimaryKeysSQL(TADOQuery& Qry2) {
-    SetUpQuery(Qry2, {"select i.table_name,c.constraint_name,ic.column_name,i.initial_extent/1024 \"INITIAL\",",
-                      "i.next_extent/1024 \"NEXT\",i.min_extents,i.max_extents,i.pct_increase,i.tablespace_name  ",
-                      "from user_indexes i,user_constraints c,user_ind_columns ic  ",
-                      "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
-                      "c.constraint_type='P' order by c.table_name,ic.column_position"});
+    SetUpQuery(
+        Qry2,
+        {"select i.table_name,c.constraint_name,ic.column_name,i.initial_extent/1024 \"INITIAL\",",
+         "i.next_extent/1024 \"NEXT\",i.min_extents,i.max_extents,i.pct_increase,i.tablespace_name "
+         " ",
+         "from user_indexes i,user_constraints c,user_ind_columns ic  ",
+         "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
+         "c.constraint_type='P' order by c.table_name,ic.column_position"});
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
@@ -22,8 +25,8 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
     size_t keys = 0;
     while (!Qry2.Eof()) {
         const std::string key = Qry2.FieldByName("CONSTRAINT_NAME").AsString();
-        file.WriteLine("ALTER TABLE " + Qry2.FieldByName("TABLE_NAME").AsString() + " ADD CONSTRAINT " + key +
-                       " PRIMARY KEY (");
+        file.WriteLine("ALTER TABLE " + Qry2.FieldByName("TABLE_NAME").AsString() +
+                       " ADD CONSTRAINT " + key + " PRIMARY KEY (");
         ++keys;
         for (;;) {
             const std::string column = "  " + Qry2.FieldByName("COLUMN_NAME").AsString();

@@ -6,7 +6,8 @@
 
 namespace fendrake {
 
-TScriptFile::TScriptFile(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "wb")) {
+TScriptFile::TScriptFile(const std::filesystem::path& path)
+    : file_(std::fopen(path.c_str(), "wb")) {
     if (file_ == nullptr) throw EInOutError::FromErrno(errno);
 }
 

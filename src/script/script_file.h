@@ -11,7 +11,7 @@ namespace fendrake {
 // Bytes are written exactly as held. Every failed write, flush or close raises
 // EInOutError at once; nothing reports success over a lost line.
 class TScriptFile {
-public:
+  public:
     // Creates (truncates) the file for writing; raises EInOutError when it cannot.
     explicit TScriptFile(const std::filesystem::path& path);
     ~TScriptFile();  // closes without raising; call Close() to learn of a failure
@@ -24,7 +24,7 @@ public:
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
 
-private:
+  private:
     struct Closer {
         void operator()(std::FILE* file) const noexcept { std::fclose(file); }
     };

@@ -88,8 +88,8 @@ std::optional<std::string> StorageLine(TADOQuery& query) {
         bool kilobytes;
     };
     static const Part parts[] = {
-        {"INITIAL", " INITIAL ", "K ", true},         {"NEXT", " NEXT ", "K ", true},
-        {"MIN_EXTENTS", " MINEXTENTS ", " ", false}, {"MAX_EXTENTS", " MAXEXTENTS ", " ", false},
+        {"INITIAL", " INITIAL ", "K ", true},          {"NEXT", " NEXT ", "K ", true},
+        {"MIN_EXTENTS", " MINEXTENTS ", " ", false},   {"MAX_EXTENTS", " MAXEXTENTS ", " ", false},
         {"PCT_INCREASE", " PCTINCREASE ", " ", false},
     };
     std::string storage;

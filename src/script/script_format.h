@@ -23,7 +23,8 @@ void SetUpQuery(TADOQuery& query, std::initializer_list<std::string> lines);
 std::string QuoteLiteral(std::string_view text);
 
 std::string RemoveLineBreaks(std::string_view text);  // every CR and LF removed
-std::string LineBreaksToSpaces(std::string_view text);  // CR LF -> one space, then CR or LF -> one space
+std::string LineBreaksToSpaces(
+    std::string_view text);  // CR LF -> one space, then CR or LF -> one space
 
 // The storage line " STORAGE (...);" built from the current row's INITIAL, NEXT,
 // MIN_EXTENTS, MAX_EXTENTS and PCT_INCREASE, or nullopt when all are empty.

@@ -12,13 +12,13 @@ class TScriptFile;
 // with ";": on its storage line when there is one, otherwise on its last line,
 // so that the next statement is never swallowed by it.
 class TStatementEnd {
-public:
+  public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     void SetStorage(std::optional<std::string> storageLine) { storage_ = std::move(storageLine); }
     bool HasStorage() const { return storage_.has_value(); }
     void WriteTo(TScriptFile& file);
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::optional<std::string> storage_;
 };

@@ -19,8 +19,9 @@ struct TableAttributes {
 };
 
 TableAttributes ReadAttributes(TADOQuery& query) {
-    return {query.FieldByName("TABLESPACE_NAME").AsString(), query.FieldByName("PCT_FREE").AsString(),
-            query.FieldByName("PCT_USED").AsString(), StorageLine(query)};
+    return {query.FieldByName("TABLESPACE_NAME").AsString(),
+            query.FieldByName("PCT_FREE").AsString(), query.FieldByName("PCT_USED").AsString(),
+            StorageLine(query)};
 }
 
 // The column line of the current row, without what follows it.
@@ -34,8 +35,8 @@ std::string ColumnLine(TADOQuery& query) {
 
 // The last column line and the closing lines of a table. A middle table is closed
 // after its column line with ") ", the last one on a line of its own.
-void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine, const TableAttributes& table,
-                   bool lastTable) {
+void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
+                   const TableAttributes& table, bool lastTable) {
     TStatementEnd end;
     if (lastTable) {
         end.Add(lastColumnLine);
@@ -56,13 +57,15 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine, const T
 }  // namespace
 
 void SetTableSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 \"INITIAL\","
-                "t.next_extent/1024 \"NEXT\",t.min_extents,",
-                "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
-                "c.data_scale,c.nullable,c.data_default ",
-                "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
-                "order by t.table_name,c.column_id"});
+    SetUpQuery(
+        query,
+        {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 "
+         "\"INITIAL\","
+         "t.next_extent/1024 \"NEXT\",t.min_extents,",
+         "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
+         "c.data_scale,c.nullable,c.data_default ",
+         "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
+         "order by t.table_name,c.column_id"});
 }
 
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {

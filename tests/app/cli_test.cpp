@@ -19,7 +19,7 @@ INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,500,1,'N','N',0,1);
 )sql";
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     CliTest() : snapshot_(kDictionary) {}
     void TearDown() override { SetAnsiCodePage(CodePage::Cp932); }
 
@@ -35,9 +35,12 @@ protected:
         return code;
     }
     std::vector<std::string> Base(const std::string& output) {
-        return {"--user", "demo", "--service", snapshot_.Service(), "--output", (dir_ / output).string()};
+        return {"--user",    "demo",
+                "--service", snapshot_.Service(),
+                "--output",  (dir_ / output).string()};
     }
-    std::vector<std::string> With(std::vector<std::string> args, std::initializer_list<std::string> more) {
+    std::vector<std::string> With(std::vector<std::string> args,
+                                  std::initializer_list<std::string> more) {
         args.insert(args.end(), more);
         return args;
     }
@@ -66,7 +69,8 @@ TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
     EXPECT_EQ(Cli(With(Base("some.sql"), {"--sections", "sequences, tables"})), 0);
     const std::string some = Script("some.sql");
     EXPECT_NE(some.find("-- TABLES ---"), std::string::npos);
-    EXPECT_NE(some.find("CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 MAXVALUE 500 NOCYCLE NOORDER NOCACHE;"),
+    EXPECT_NE(some.find("CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 MAXVALUE 500 NOCYCLE "
+                        "NOORDER NOCACHE;"),
               std::string::npos);
     EXPECT_EQ(some.find("-- COMMENTS"), std::string::npos);
 
@@ -79,7 +83,9 @@ TEST_F(CliTest, ExistingFileNeedsForce) {
     test::WriteFileBytes(dir_ / "out.sql", "keep");
     EXPECT_EQ(Cli(Base("out.sql")), 1);
     EXPECT_EQ(Script("out.sql"), "keep");
-    EXPECT_NE(err_.str().find("\" は、既に存在します。\n上書きしてよろしいですか？"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("\" は、既に存在します。\n上書きしてよろしいですか？"),
+              std::string::npos)
+        << err_.str();
     EXPECT_EQ(Cli(With(Base("out.sql"), {"--force"})), 0);
     EXPECT_TRUE(Script("out.sql").starts_with("-- Script To Create Database Objects\r\n"));
 }
@@ -87,15 +93,20 @@ TEST_F(CliTest, ExistingFileNeedsForce) {
 TEST_F(CliTest, EncodingChoosesTheScriptsCodePage) {
     EXPECT_EQ(Cli(With(Base("cp932.sql"), {"--sections", "table-comments"})), 0);
     EXPECT_NE(Script("cp932.sql").find("'\x8E\xD0\x88\xF5'"), std::string::npos);
-    EXPECT_EQ(Cli(With(Base("utf8.sql"), {"--sections", "table-comments", "--encoding", "utf-8"})), 0);
+    EXPECT_EQ(Cli(With(Base("utf8.sql"), {"--sections", "table-comments", "--encoding", "utf-8"})),
+              0);
     EXPECT_NE(Script("utf8.sql").find("'社員'"), std::string::npos);
 }
 
 TEST_F(CliTest, LogonFailureIsExitOneAndNeverShowsThePassword) {
-    const std::vector<std::string> args = {"--user", "demo", "--service", "sqlite:" + (dir_ / "missing.db").string(),
-                                           "--output", (dir_ / "out.sql").string(), "--password-stdin"};
+    const std::vector<std::string> args = {
+        "--user",          "demo",
+        "--service",       "sqlite:" + (dir_ / "missing.db").string(),
+        "--output",        (dir_ / "out.sql").string(),
+        "--password-stdin"};
     EXPECT_EQ(Cli(args, "s3cr3t-pw\n"), 1);
-    EXPECT_NE(err_.str().find("パスワードが間違っているか、データベースの設定に異常があります\n"), std::string::npos);
+    EXPECT_NE(err_.str().find("パスワードが間違っているか、データベースの設定に異常があります\n"),
+              std::string::npos);
     EXPECT_EQ(err_.str().find("s3cr3t-pw"), std::string::npos);
     EXPECT_EQ(out_.str().find("s3cr3t-pw"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));

@@ -24,8 +24,9 @@ INSERT INTO ALL_SYNONYMS VALUES ('PUBLIC','EMP','DEMO','EMP',NULL);
 
 // The run with the main window's objects, on a snapshot, with its settings file.
 class RunTest : public ::testing::Test {
-protected:
-    explicit RunTest(const std::string& sql = kDictionary) : snapshot_(sql), settings_(dir_ / "Fendrake.ini") {
+  protected:
+    explicit RunTest(const std::string& sql = kDictionary)
+        : snapshot_(sql), settings_(dir_ / "Fendrake.ini") {
         SetPrimaryKeysSQL(Qry2);
     }
 
@@ -35,8 +36,12 @@ protected:
     }
     TRunEnd Run() { return Run(snapshot_.Service()); }
 
-    std::string Setting(const std::string& key) { return settings_.ReadString("USED", key, "<none>"); }
-    static std::string Message(const std::string& kind, const std::string& utf8) { return kind + ":" + Utf8ToAnsi(utf8); }
+    std::string Setting(const std::string& key) {
+        return settings_.ReadString("USED", key, "<none>");
+    }
+    static std::string Message(const std::string& kind, const std::string& utf8) {
+        return kind + ":" + Utf8ToAnsi(utf8);
+    }
     // The script without its first lines (the first three hold the user and the time).
     static std::string SkipLines(const std::string& script, int lines) {
         size_t pos = 0;
@@ -57,7 +62,8 @@ protected:
 TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
     ui.files = {dir_ / "out.sql"};
     EXPECT_EQ(Run(), TRunEnd::Completed);
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", Message("info", "終了しました。"), "release"}));
+    EXPECT_EQ(ui.calls,
+              (std::vector<std::string>{"save", Message("info", "終了しました。"), "release"}));
     EXPECT_EQ(Setting("DBNAME"), snapshot_.Service());
     EXPECT_EQ(Setting("USERNAME"), "demo");
     EXPECT_EQ(FUserName, "demo");
@@ -69,7 +75,8 @@ TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
         EXPECT_GT(at, last) << info.banner;
         last = at;
     }
-    EXPECT_NE(script.find("CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 NOMAXVALUE  NOCYCLE NOORDER CACHE 20;"),
+    EXPECT_NE(script.find("CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 NOMAXVALUE  NOCYCLE "
+                          "NOORDER CACHE 20;"),
               std::string::npos);
     // The lower-case user name finds DEMO's synonym.
     EXPECT_NE(script.find("CREATE PUBLIC SYNONYM EMP FOR DEMO.EMP;"), std::string::npos);
@@ -80,7 +87,8 @@ TEST_F(RunTest, LogonFailureShowsTheProviderTextAndTouchesNothing) {
     const std::string missing = (dir_ / "missing.db").string();
     EXPECT_EQ(Run("sqlite:" + missing), TRunEnd::LogonFailed);
     ASSERT_EQ(ui.calls.size(), 1u);
-    EXPECT_TRUE(ui.calls[0].starts_with(Message("error", "パスワードが間違っているか、データベースの設定に異常があります\r\n")));
+    EXPECT_TRUE(ui.calls[0].starts_with(
+        Message("error", "パスワードが間違っているか、データベースの設定に異常があります\r\n")));
     EXPECT_NE(ui.calls[0].find(missing), std::string::npos);
     EXPECT_EQ(ui.saveDialogs, 0);
     EXPECT_FALSE(fs::exists(dir_ / "Fendrake.ini"));
@@ -101,8 +109,10 @@ TEST_F(RunTest, RefusedOverwriteAsksForAnotherFile) {
     ui.confirmations = {false};
     EXPECT_EQ(Run(), TRunEnd::Completed);
     const std::string question =
-        Message("confirm", "\"" + (dir_ / "old.sql").string() + "\" は、既に存在します。\r\n上書きしてよろしいですか？");
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", question, "save", Message("info", "終了しました。"), "release"}));
+        Message("confirm", "\"" + (dir_ / "old.sql").string() +
+                               "\" は、既に存在します。\r\n上書きしてよろしいですか？");
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", question, "save",
+                                                  Message("info", "終了しました。"), "release"}));
     EXPECT_EQ(test::ReadFileBytes(dir_ / "old.sql"), "keep me");
     EXPECT_TRUE(fs::exists(dir_ / "new.sql"));
 }
@@ -112,7 +122,8 @@ TEST_F(RunTest, AcceptedOverwriteReplacesTheFile) {
     ui.files = {dir_ / "old.sql"};
     ui.confirmations = {true};
     EXPECT_EQ(Run(), TRunEnd::Completed);
-    EXPECT_TRUE(test::ReadFileBytes(dir_ / "old.sql").starts_with("-- Script To Create Database Objects\r\n"));
+    EXPECT_TRUE(test::ReadFileBytes(dir_ / "old.sql")
+                    .starts_with("-- Script To Create Database Objects\r\n"));
 }
 
 TEST_F(RunTest, UndeletableFileShowsTheFileErrorAfterTheSettingsAreWritten) {
@@ -124,7 +135,8 @@ TEST_F(RunTest, UndeletableFileShowsTheFileErrorAfterTheSettingsAreWritten) {
     EXPECT_EQ(Run(), TRunEnd::FileFailed);
     const std::string expected = Message(
         "error", "選択されたファイルは使用できません\r\n\r\n\"" + (dir_ / "busy.sql").string() +
-                     "\"を削除できませんでした。\r\nファイルを使用しているアプリケーションが無いか確認し、再度実行して下さい。");
+                     "\"を削除できませんでした。\r\nファイルを使用しているアプリケーションが無いか"
+                     "確認し、再度実行して下さい。");
     EXPECT_EQ(ui.calls.at(2), expected);
     EXPECT_EQ(Setting("DBNAME"), snapshot_.Service());
     EXPECT_TRUE(fs::exists(dir_ / "busy.sql" / "inner"));
@@ -135,7 +147,8 @@ TEST_F(RunTest, UncreatableFileShowsTheSystemReason) {
     ui.files = {dir_ / "no-such-dir" / "out.sql"};
     EXPECT_EQ(Run(), TRunEnd::FileFailed);
     ASSERT_EQ(ui.calls.size(), 3u);
-    EXPECT_TRUE(ui.calls[1].starts_with(Message("error", "選択されたファイルは使用できません\r\n\r\nI/O エラー (2)")))
+    EXPECT_TRUE(ui.calls[1].starts_with(
+        Message("error", "選択されたファイルは使用できません\r\n\r\nI/O エラー (2)")))
         << ui.calls[1];
 }
 
@@ -162,41 +175,47 @@ TEST_F(RunTest, ClearedSelectionWritesTheHeaderAlone) {
     ui.selection = TSectionSet();
     EXPECT_EQ(Run(), TRunEnd::Completed);
     EXPECT_EQ(SkipLines(test::ReadFileBytes(dir_ / "out.sql"), 3),
-              test::ScriptLines({" ", "-- Target Database Info. --------------------------------------------",
-                                 "--   Instance Name  : orcl", "--   Host Name      : dbhost01",
-                                 "--   Oracle Version : 19.0.0.0.0",
-                                 "-- ------------------------------------------------------------------"}));
+              test::ScriptLines(
+                  {" ", "-- Target Database Info. --------------------------------------------",
+                   "--   Instance Name  : orcl", "--   Host Name      : dbhost01",
+                   "--   Oracle Version : 19.0.0.0.0",
+                   "-- ------------------------------------------------------------------"}));
     EXPECT_EQ(ui.calls.back(), "release");
 }
 
 TEST_F(RunTest, EachGateStandsAlone) {
     ui.files = {dir_ / "out.sql"};
     ui.wantsSelection = true;
-    ui.selection = TSectionSet().set(SectionIndex(TSection::Tables)).set(SectionIndex(TSection::Sequences));
+    ui.selection =
+        TSectionSet().set(SectionIndex(TSection::Tables)).set(SectionIndex(TSection::Sequences));
     EXPECT_EQ(Run(), TRunEnd::Completed);
-    EXPECT_EQ(SkipLines(test::ReadFileBytes(dir_ / "out.sql"), 9),
-              test::OpeningOf(TSection::Tables) +
-                  test::ScriptLines({"CREATE TABLE EMP (", "  ID NUMBER NOT NULL", ")TABLESPACE USERS ",
-                                     "  PCTFREE 10;"}) +
-                  test::OpeningOf(TSection::Sequences) +
-                  test::ScriptLines({"CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 NOMAXVALUE  NOCYCLE NOORDER "
-                                     "CACHE 20;"}));
+    EXPECT_EQ(
+        SkipLines(test::ReadFileBytes(dir_ / "out.sql"), 9),
+        test::OpeningOf(TSection::Tables) +
+            test::ScriptLines({"CREATE TABLE EMP (", "  ID NUMBER NOT NULL", ")TABLESPACE USERS ",
+                               "  PCTFREE 10;"}) +
+            test::OpeningOf(TSection::Sequences) +
+            test::ScriptLines(
+                {"CREATE SEQUENCE SEQ_EMP INCREMENT BY 1 MINVALUE 1 NOMAXVALUE  NOCYCLE NOORDER "
+                 "CACHE 20;"}));
 }
 
 TEST_F(RunTest, SettingsThatCannotBeWrittenEndTheRunWithTheGeneralError) {
     fs::create_directory(dir_ / "Fendrake.ini");  // a directory where the file should be
     ui.files = {dir_ / "out.sql"};
     EXPECT_EQ(Run(), TRunEnd::WriteFailed);
-    EXPECT_EQ(ui.calls.back(), Message("error", "出力中にエラーが発生しました。\r\n\r\n" + (dir_ / "Fendrake.ini").string() +
-                                                    " に書き込めません"));
+    EXPECT_EQ(ui.calls.back(),
+              Message("error", "出力中にエラーが発生しました。\r\n\r\n" +
+                                   (dir_ / "Fendrake.ini").string() + " に書き込めません"));
     EXPECT_FALSE(fs::exists(dir_ / "out.sql"));
 }
 
 class UnhandledTypeRunTest : public RunTest {
-protected:
+  protected:
     UnhandledTypeRunTest()
         : RunTest(std::string(kDictionary) +
-                  "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH) "
+                  "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, "
+                  "DATA_LENGTH) "
                   "VALUES ('EMP','ADDR',2,'ADDRESS_T',1);") {}
 };
 
@@ -205,10 +224,14 @@ TEST_F(UnhandledTypeRunTest, FileEndsInsideTheTablesSection) {
     ui.wantsSelection = true;
     ui.selection = AllSections();
     EXPECT_EQ(Run(), TRunEnd::WriteFailed);
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", "select", "release",
-                                                  Message("error", "出力中にエラーが発生しました。\r\n\r\nデータ型が推測できません！")}));
+    EXPECT_EQ(
+        ui.calls,
+        (std::vector<std::string>{
+            "save", "select", "release",
+            Message("error", "出力中にエラーが発生しました。\r\n\r\nデータ型が推測できません！")}));
     const std::string script = test::ReadFileBytes(dir_ / "out.sql");
-    EXPECT_TRUE(script.ends_with(test::OpeningOf(TSection::Tables) + "CREATE TABLE EMP (\r\n  ID NUMBER NOT NULL,\r\n"));
+    EXPECT_TRUE(script.ends_with(test::OpeningOf(TSection::Tables) +
+                                 "CREATE TABLE EMP (\r\n  ID NUMBER NOT NULL,\r\n"));
     EXPECT_EQ(cursor.history.back(), crDefault);
 }
 

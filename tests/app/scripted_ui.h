@@ -13,7 +13,7 @@ namespace fendrake::test {
 
 // A run UI whose answers are set up by the test and whose calls are recorded.
 class ScriptedRunUi : public TRunUi {
-public:
+  public:
     std::deque<std::optional<std::filesystem::path>> files;  // answers of the save dialog, in turn
     std::deque<bool> confirmations;                          // answers of the overwrite question
     bool wantsSelection = false;
@@ -53,7 +53,7 @@ public:
 
 // Records the screen cursor so a test can see it reset at the end of a run.
 class RecordingScreenCursor : public TScreenCursor {
-public:
+  public:
     RecordingScreenCursor() { SetScreenCursor(this); }
     ~RecordingScreenCursor() override { SetScreenCursor(nullptr); }
     void SetCursor(TCursor cursor) override { history.push_back(cursor); }

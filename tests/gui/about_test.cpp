@@ -11,8 +11,8 @@
 #include "BLHGUICommonAboutForm.h"
 #include "CAboutForm.h"
 #include "codepage.h"
-#include "exception.h"
 #include "elf_file.h"
+#include "exception.h"
 #include "gui_test_support.h"
 #include "snapshot.h"
 
@@ -61,7 +61,8 @@ TEST(AboutForm, DesignLayout) {
         {form.lblCopyright, QStringLiteral("lblCopyright"), QRect(72, 72, 0, 0)},
         {form.memAppendix, QString(), QRect(12, 108, 469, 103)},
         {form.btnClose, QStringLiteral("閉じる(&C)"), QRect(334, 8, 147, 25)},
-        {form.btnJumpToUserRegSite, QStringLiteral("ユーザー登録ページへ(&R)"), QRect(334, 40, 147, 25)},
+        {form.btnJumpToUserRegSite, QStringLiteral("ユーザー登録ページへ(&R)"),
+         QRect(334, 40, 147, 25)},
         {form.btnContactSite, QStringLiteral("お問い合せフォームへ(&T)"), QRect(334, 72, 147, 25)},
     };
     for (const Case& c : cases) {
@@ -98,7 +99,8 @@ TEST(AboutForm, StoredTextsWithoutPictureOrAppendix) {
     form.SetCopyright("(C) B");
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Fendrake のバージョン情報"));
-    EXPECT_EQ(LabelTexts(form), QStringList({"Fendrake", "9.8", QStringLiteral("ブラムロック"), "(C) B"}));
+    EXPECT_EQ(LabelTexts(form),
+              QStringList({"Fendrake", "9.8", QStringLiteral("ブラムロック"), "(C) B"}));
     EXPECT_EQ(form.height(), 107);
     EXPECT_EQ(form.width(), 494);
     EXPECT_FALSE(form.memAppendix->isVisible());
@@ -127,7 +129,8 @@ TEST(AboutForm, Appendix) {
         {"nothing added", {}, QString()},
         {"empty text", {""}, QString()},
         {"blank lines only", {"\r\n \r\n\t\r\n"}, QString()},
-        {"blank lines around the text", {"\r\n\r\nline one\r\n  line two\r\n\r\n"},
+        {"blank lines around the text",
+         {"\r\n\r\nline one\r\n  line two\r\n\r\n"},
          QStringLiteral("line one\n  line two")},
         {"two additions", {"first", Ansi("二番目\r\n")}, QStringLiteral("first\n二番目")},
     };
@@ -166,7 +169,8 @@ TEST(AboutForm, RegistrationButtonRules) {
         form.SetInquiryURL("");
         if (c.enableRegSite) form.SetEnableRegSite(*c.enableRegSite);
         form.show();
-        EXPECT_EQ(form.btnJumpToUserRegSite->isEnabled(), c.enabled) << c.registerURL << " " << c.enableRegSite.has_value();
+        EXPECT_EQ(form.btnJumpToUserRegSite->isEnabled(), c.enabled)
+            << c.registerURL << " " << c.enableRegSite.has_value();
         EXPECT_TRUE(form.btnContactSite->isEnabled());
     }
 }
@@ -180,7 +184,8 @@ TEST(AboutForm, ButtonsOpenTheirPagesAndClose) {
     form.show();
     QTest::mouseClick(form.btnJumpToUserRegSite, Qt::LeftButton);
     QTest::mouseClick(form.btnContactSite, Qt::LeftButton);
-    EXPECT_EQ(opened, std::vector<QUrl>({QUrl("https://www.example.com/register"), QUrl("https://www.example.com/inquiry")}));
+    EXPECT_EQ(opened, std::vector<QUrl>({QUrl("https://www.example.com/register"),
+                                         QUrl("https://www.example.com/inquiry")}));
 
     // A page that does not open is not reported.
     test::TErrorDisplayRecorder errors;
@@ -205,7 +210,8 @@ TEST(AboutForm, VersionInformationFromTheProgramFile) {
                                              "Copyright (C) 2026 BRAMLOCH"}));
     // The application's icon, whatever picture was given.
     EXPECT_TRUE(form.imgAppIcon->isVisible());
-    EXPECT_EQ(form.imgAppIcon->pixmap().toImage(), QApplication::windowIcon().pixmap(32, 32).toImage());
+    EXPECT_EQ(form.imgAppIcon->pixmap().toImage(),
+              QApplication::windowIcon().pixmap(32, 32).toImage());
     EXPECT_NE(form.imgAppIcon->pixmap().toImage(), SomePicture().toImage());
 }
 
@@ -216,8 +222,9 @@ TEST(AboutForm, VersionInformationFromCraftedFiles) {
                                                             {"ProductVersion", "2.3"},
                                                             {"CompanyName", "C"},
                                                             {"LegalCopyright", "(C)"}}));
-    test::WriteVersionFile(dir / "no-copyright",
-                           JapaneseBlock({{"ProductName", "Crafted"}, {"FileVersion", "1"}, {"CompanyName", "C"}}));
+    test::WriteVersionFile(
+        dir / "no-copyright",
+        JapaneseBlock({{"ProductName", "Crafted"}, {"FileVersion", "1"}, {"CompanyName", "C"}}));
     test::WriteElfFile(dir / "no-block", {{".text", "code"}});
     struct Case {
         const char* file;
@@ -225,7 +232,9 @@ TEST(AboutForm, VersionInformationFromCraftedFiles) {
         QStringList labels;
     };
     const Case cases[] = {
-        {"versions", QStringLiteral("Crafted のバージョン情報"), {"Crafted", "2.3.4.5", "C", "(C)"}},
+        {"versions",
+         QStringLiteral("Crafted のバージョン情報"),
+         {"Crafted", "2.3.4.5", "C", "(C)"}},
         {"no-copyright", QStringLiteral("Crafted のバージョン情報"), {"Crafted", "1", "C", ""}},
         {"no-block", QStringLiteral(" のバージョン情報"), {"", "", "", ""}},
     };
@@ -254,7 +263,8 @@ TEST(AboutForm, BlockWithoutTranslationShowsTheErrorAndTheDesign) {
     EXPECT_EQ(errors.shown, std::vector<QString>({QStringLiteral("情報の取得に失敗しました")}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ProgramName のバージョン情報"));
-    EXPECT_EQ(LabelTexts(form), QStringList({"lblProductName", "lblProductVersion", "lblCompanyName", "lblCopyright"}));
+    EXPECT_EQ(LabelTexts(form), QStringList({"lblProductName", "lblProductVersion",
+                                             "lblCompanyName", "lblCopyright"}));
     // The base show handler did not run either.
     EXPECT_TRUE(form.btnJumpToUserRegSite->isEnabled());
     EXPECT_EQ(form.height(), 224);
@@ -298,11 +308,30 @@ TEST(AboutComponent, ExecuteShowsThePropertiesAndFreesTheDialog) {
         bool icon;
     };
     const Case cases[] = {
-        {"stored texts", false, true, true, QStringLiteral("P のバージョン情報"), {"P", "V", "C", "R"}, true, true},
-        {"registration off, no picture", false, false, false, QStringLiteral("P のバージョン情報"),
-         {"P", "V", "C", "R"}, false, false},
-        {"version information", true, true, false, QStringLiteral("Fendrake のバージョン情報"),
-         {"Fendrake", FENDRAKE_TEST_FILE_VERSION, "BRAMLOCH", "Copyright (C) 2026 BRAMLOCH"}, true, true},
+        {"stored texts",
+         false,
+         true,
+         true,
+         QStringLiteral("P のバージョン情報"),
+         {"P", "V", "C", "R"},
+         true,
+         true},
+        {"registration off, no picture",
+         false,
+         false,
+         false,
+         QStringLiteral("P のバージョン情報"),
+         {"P", "V", "C", "R"},
+         false,
+         false},
+        {"version information",
+         true,
+         true,
+         false,
+         QStringLiteral("Fendrake のバージョン情報"),
+         {"Fendrake", FENDRAKE_TEST_FILE_VERSION, "BRAMLOCH", "Copyright (C) 2026 BRAMLOCH"},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         TCAboutForm about;

@@ -34,9 +34,18 @@ TEST(MessageBoxes, KindsAsTheRunShowsThem) {
     };
     const Case cases[] = {
         {TMessageKind::Error, QStringLiteral("エラー"), QMessageBox::Critical, {"OK"}, "OK", "OK"},
-        {TMessageKind::Confirmation, QStringLiteral("確認"), QMessageBox::Question,
-         {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}, QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")},
-        {TMessageKind::Information, QStringLiteral("情報"), QMessageBox::Information, {"OK"}, "OK", "OK"},
+        {TMessageKind::Confirmation,
+         QStringLiteral("確認"),
+         QMessageBox::Question,
+         {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")},
+         QStringLiteral("はい(&Y)"),
+         QStringLiteral("いいえ(&N)")},
+        {TMessageKind::Information,
+         QStringLiteral("情報"),
+         QMessageBox::Information,
+         {"OK"},
+         "OK",
+         "OK"},
     };
     for (const Case& c : cases) {
         const auto box = MakeMessageBox(c.kind, QStringLiteral("line 1\nline 2"), nullptr);
@@ -143,7 +152,8 @@ TEST(ScreenCursor, ModalScopeShowsTheDefaultAndRestores) {
 TQtSaveDialog ConfiguredSaveDialog() {
     TQtSaveDialog svd;
     svd.SetDefaultExt(QStringLiteral("sql"));
-    svd.SetFilter({QStringLiteral("SQLスクリプト(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+    svd.SetFilter({QStringLiteral("SQLスクリプト(*.sql)"),
+                   QStringLiteral("テキストファイル(*.txt)"),
                    QStringLiteral("すべてのファイル(*.*)")});
     svd.SetFilterIndex(1);
     return svd;

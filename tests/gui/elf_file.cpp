@@ -40,40 +40,44 @@ void WriteElfFile(const std::filesystem::path& path,
     const size_t shoff = headerSize + body.size();
     const size_t count = sections.size() + 2;  // null section first, name table last
 
-    std::string out("\x7F" "ELF", 4);
+    std::string out(
+        "\x7F"
+        "ELF",
+        4);
     out.push_back(is64 ? 2 : 1);  // class
     out.push_back(1);             // little-endian
     out.push_back(1);             // version
     out.append(9, '\0');
-    Put(out, 2, 2);                // ET_EXEC
-    Put(out, is64 ? 62 : 3, 2);    // x86-64 or i386
-    Put(out, 1, 4);                // version
-    Put(out, 0, word);             // entry
-    Put(out, 0, word);             // program headers
+    Put(out, 2, 2);              // ET_EXEC
+    Put(out, is64 ? 62 : 3, 2);  // x86-64 or i386
+    Put(out, 1, 4);              // version
+    Put(out, 0, word);           // entry
+    Put(out, 0, word);           // program headers
     Put(out, shoff, word);
-    Put(out, 0, 4);                // flags
+    Put(out, 0, 4);  // flags
     Put(out, headerSize, 2);
-    Put(out, 0, 2);                // program header entry size
-    Put(out, 0, 2);                // program header count
+    Put(out, 0, 2);  // program header entry size
+    Put(out, 0, 2);  // program header count
     Put(out, entrySize, 2);
     Put(out, count, 2);
-    Put(out, count - 1, 2);        // the name table's index
+    Put(out, count - 1, 2);  // the name table's index
     out += body;
 
     auto sectionHeader = [&](size_t name, uint32_t type, size_t offset, size_t size) {
         Put(out, name, 4);
         Put(out, type, 4);
-        Put(out, 0, word);      // flags
-        Put(out, 0, word);      // address
+        Put(out, 0, word);  // flags
+        Put(out, 0, word);  // address
         Put(out, offset, word);
         Put(out, size, word);
-        Put(out, 0, 4);         // link
-        Put(out, 0, 4);         // info
-        Put(out, 1, word);      // alignment
-        Put(out, 0, word);      // entry size
+        Put(out, 0, 4);     // link
+        Put(out, 0, 4);     // info
+        Put(out, 1, word);  // alignment
+        Put(out, 0, word);  // entry size
     };
     out.append(entrySize, '\0');
-    for (size_t i = 0; i < sections.size(); ++i) sectionHeader(nameAt[i], 1, dataAt[i], sections[i].second.size());
+    for (size_t i = 0; i < sections.size(); ++i)
+        sectionHeader(nameAt[i], 1, dataAt[i], sections[i].second.size());
     sectionHeader(shstrtabName, 3, namesAt, names.size());
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -82,7 +86,9 @@ void WriteElfFile(const std::filesystem::path& path,
 }
 
 void WriteVersionFile(const std::filesystem::path& path, const TVersionBlock& block, bool is64) {
-    WriteElfFile(path, {{".text", std::string(16, '\x90')}, {kVersionSectionName, BuildVersionBlock(block)}}, is64);
+    WriteElfFile(
+        path, {{".text", std::string(16, '\x90')}, {kVersionSectionName, BuildVersionBlock(block)}},
+        is64);
 }
 
 TVersionBlock JapaneseBlock(std::vector<std::pair<std::string, std::string>> strings) {

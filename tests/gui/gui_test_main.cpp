@@ -18,7 +18,9 @@ void OnNextModal(std::function<void(QWidget&)> action) {
     });
 }
 
-void ClickCheckBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+void ClickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
 
 }  // namespace fendrake::test
 

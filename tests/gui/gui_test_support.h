@@ -16,18 +16,20 @@ namespace fendrake::test {
 
 // Answers the message boxes and modal forms from a script and records them.
 class TScriptedDialogs : public TDialogs {
-public:
+  public:
     struct Message {
         TMessageKind kind;
         QString text;
         bool operator==(const Message&) const = default;
     };
     std::vector<Message> messages;
-    std::deque<bool> confirmAnswers;               // an unscripted question is answered no
-    std::function<int(QDialog&)> modal;            // unscripted: the dialog is cancelled
+    std::deque<bool> confirmAnswers;     // an unscripted question is answered no
+    std::function<int(QDialog&)> modal;  // unscripted: the dialog is cancelled
     int modalCount = 0;
 
-    void ShowError(QWidget*, const QString& text) override { messages.push_back({TMessageKind::Error, text}); }
+    void ShowError(QWidget*, const QString& text) override {
+        messages.push_back({TMessageKind::Error, text});
+    }
     bool Confirm(QWidget*, const QString& text) override {
         messages.push_back({TMessageKind::Confirmation, text});
         if (confirmAnswers.empty()) return false;
@@ -47,7 +49,7 @@ public:
 // A save dialog that chooses the scripted files in turn; nullopt (or the end of
 // the script) cancels.
 class TScriptedSaveDialog : public TSaveDialog {
-public:
+  public:
     std::deque<std::optional<QString>> answers;
     std::vector<QString> startedFrom;  // FileName as each showing began
 
@@ -64,16 +66,17 @@ public:
 
 // Records what the application's error display is given while it lives.
 class TErrorDisplayRecorder {
-public:
+  public:
     TErrorDisplayRecorder()
-        : previous_(SetApplicationErrorDisplay([this](QWidget*, const QString& text) { shown.push_back(text); })) {}
+        : previous_(SetApplicationErrorDisplay(
+              [this](QWidget*, const QString& text) { shown.push_back(text); })) {}
     ~TErrorDisplayRecorder() { SetApplicationErrorDisplay(std::move(previous_)); }
     TErrorDisplayRecorder(const TErrorDisplayRecorder&) = delete;
     TErrorDisplayRecorder& operator=(const TErrorDisplayRecorder&) = delete;
 
     std::vector<QString> shown;
 
-private:
+  private:
     TErrorDisplay previous_;
 };
 

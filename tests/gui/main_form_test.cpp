@@ -1,5 +1,3 @@
-#include "MainUnit.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,16 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 
 #include "BLHGUICommonAboutForm.h"
 #include "CAboutForm.h"
+#include "MainUnit.h"
 #include "codepage.h"
-#include "exception.h"
 #include "connection.h"
+#include "exception.h"
 #include "gui_test_support.h"
 #include "inifile.h"
 #include "primary_keys.h"
@@ -126,8 +125,8 @@ TEST(MainForm, TabOrder) {
         if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != w.form->edtUserName && order.size() < 20);
-    EXPECT_EQ(order, QStringList({"edtUserName", "edtPassword", "edtServiceName", "btnCreateSQL", "btnAbout", "btnExit",
-                                  "ckbSelect"}));
+    EXPECT_EQ(order, QStringList({"edtUserName", "edtPassword", "edtServiceName", "btnCreateSQL",
+                                  "btnAbout", "btnExit", "ckbSelect"}));
 }
 
 TEST(MainForm, PasswordShowsStars) {
@@ -165,7 +164,8 @@ TEST(MainForm, FormCreateFillsFromTheSettings) {
     const Case cases[] = {
         {"no settings file", {}, QString(), QString(), "edtUserName"},
         {"user name without service name",
-         [](TIniFile& ini) { ini.WriteString("USED", "USERNAME", "SCOTT"); }, QString(), QString(), "edtUserName"},
+         [](TIniFile& ini) { ini.WriteString("USED", "USERNAME", "SCOTT"); }, QString(), QString(),
+         "edtUserName"},
         {"empty service name",
          [](TIniFile& ini) {
              ini.WriteString("USED", "DBNAME", "");
@@ -173,16 +173,16 @@ TEST(MainForm, FormCreateFillsFromTheSettings) {
          },
          QString(), QString(), "edtUserName"},
         {"service name in another section",
-         [](TIniFile& ini) { ini.WriteString("OTHER", "DBNAME", "ORCL"); }, QString(), QString(), "edtUserName"},
+         [](TIniFile& ini) { ini.WriteString("OTHER", "DBNAME", "ORCL"); }, QString(), QString(),
+         "edtUserName"},
         {"both keys",
          [](TIniFile& ini) {
              ini.WriteString("USED", "DBNAME", "ORCL");
              ini.WriteString("USED", "USERNAME", Ansi("山田"));
          },
          QStringLiteral("ORCL"), QStringLiteral("山田"), "edtPassword"},
-        {"service name alone",
-         [](TIniFile& ini) { ini.WriteString("USED", "DBNAME", "ORCL"); }, QStringLiteral("ORCL"), QString(),
-         "edtPassword"},
+        {"service name alone", [](TIniFile& ini) { ini.WriteString("USED", "DBNAME", "ORCL"); },
+         QStringLiteral("ORCL"), QString(), "edtPassword"},
     };
     for (const Case& c : cases) {
         Window w(c.settings);
@@ -191,7 +191,8 @@ TEST(MainForm, FormCreateFillsFromTheSettings) {
         EXPECT_EQ(w.form->edtUserName->text(), c.user) << c.what;
         EXPECT_EQ(w.form->edtPassword->text(), QString()) << c.what;
         ASSERT_NE(QApplication::focusWidget(), nullptr) << c.what;
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.what;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus))
+            << c.what;
         EXPECT_EQ(w.form->IniFile()->FileName(), w.dir / "Fendrake.ini") << c.what;
     }
 }
@@ -209,7 +210,8 @@ TEST(MainForm, ComponentsAsTheRunNeedsThem) {
     Window w;
     const TMainForm& form = *w.form;
     EXPECT_EQ(form.Svd->DefaultExt(), QStringLiteral("sql"));
-    EXPECT_EQ(form.Svd->Filter(), QStringList({QStringLiteral("SQLスクリプト(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+    EXPECT_EQ(form.Svd->Filter(), QStringList({QStringLiteral("SQLスクリプト(*.sql)"),
+                                               QStringLiteral("テキストファイル(*.txt)"),
                                                QStringLiteral("すべてのファイル(*.*)")}));
     EXPECT_EQ(form.Svd->FilterIndex(), 1);
     EXPECT_FALSE(form.Svd->OverwritePrompt());
@@ -243,7 +245,8 @@ TEST(MainForm, EnterStartsTheRun) {
         {"from the user name", snapshot.Service(), "edtUserName", 1, 0},
         {"from the check box", snapshot.Service(), "ckbSelect", 1, 0},
         {"on the create button", snapshot.Service(), "btnCreateSQL", 1, 0},
-        {"no such database", "sqlite:" + (TempDir().Path() / "none" / "x.db").string(), "edtPassword", 0, 1},
+        {"no such database", "sqlite:" + (TempDir().Path() / "none" / "x.db").string(),
+         "edtPassword", 0, 1},
     };
     for (const Case& c : cases) {
         Window w([&](TIniFile& ini) {

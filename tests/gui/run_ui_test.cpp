@@ -35,17 +35,20 @@ TEST(RunUi, SaveDialogAnswers) {
 TEST(RunUi, MessagesAreConvertedFromTheCodePage) {
     Fixture f;
     f.dialogs.confirmAnswers = {true, false};
-    EXPECT_TRUE(f.ui.Confirm(Ansi("\"/tmp/a.sql\" は、既に存在します。\r\n上書きしてよろしいですか？")));
+    EXPECT_TRUE(
+        f.ui.Confirm(Ansi("\"/tmp/a.sql\" は、既に存在します。\r\n上書きしてよろしいですか？")));
     EXPECT_FALSE(f.ui.Confirm("again"));
     f.ui.ShowError(Ansi("出力中にエラーが発生しました。\r\n\r\nX"));
     f.ui.ShowInformation(Ansi("終了しました。"));
-    EXPECT_EQ(f.dialogs.messages,
-              std::vector<Message>({
-                  {TMessageKind::Confirmation, QStringLiteral("\"/tmp/a.sql\" は、既に存在します。\n上書きしてよろしいですか？")},
-                  {TMessageKind::Confirmation, QStringLiteral("again")},
-                  {TMessageKind::Error, QStringLiteral("出力中にエラーが発生しました。\n\nX")},
-                  {TMessageKind::Information, QStringLiteral("終了しました。")},
-              }));
+    EXPECT_EQ(
+        f.dialogs.messages,
+        std::vector<Message>({
+            {TMessageKind::Confirmation,
+             QStringLiteral("\"/tmp/a.sql\" は、既に存在します。\n上書きしてよろしいですか？")},
+            {TMessageKind::Confirmation, QStringLiteral("again")},
+            {TMessageKind::Error, QStringLiteral("出力中にエラーが発生しました。\n\nX")},
+            {TMessageKind::Information, QStringLiteral("終了しました。")},
+        }));
 }
 
 TEST(RunUi, WantsSelectionFollowsTheCheckBox) {
@@ -84,7 +87,8 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
              return d.result();
          },
          std::nullopt},
-        {"closed", [](TfrmSelect& d) {
+        {"closed",
+         [](TfrmSelect& d) {
              d.close();
              return d.result();
          },

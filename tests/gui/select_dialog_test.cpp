@@ -1,5 +1,3 @@
-#include "SelectObject.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -7,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "SelectObject.h"
 #include "dialogs.h"
 #include "gui_test_support.h"
 
@@ -28,7 +27,8 @@ TEST(SelectDialog, WindowAsDesigned) {
     EXPECT_EQ(dialog.font().pixelSize(), 12);
 
     EXPECT_EQ(dialog.GroupBox1->objectName(), QStringLiteral("GroupBox1"));
-    EXPECT_EQ(dialog.GroupBox1->title(), QStringLiteral("出力対象とするものにチェックをつけて下さい"));
+    EXPECT_EQ(dialog.GroupBox1->title(),
+              QStringLiteral("出力対象とするものにチェックをつけて下さい"));
     EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 260));
 
     const std::pair<QPushButton*, std::pair<QString, QRect>> buttons[] = {
@@ -69,12 +69,13 @@ TEST(SelectDialog, SixteenTickedBoxesInTwoColumns) {
     };
     QWidget owner;
     TfrmSelect dialog(&owner);
-    const QCheckBox* named[] = {dialog.ckbTable,      dialog.ckbTableComment, dialog.ckbColumnComment,
-                                dialog.ckbPrimaryKey, dialog.ckbIndex,        dialog.ckbCheck,
-                                dialog.ckbUnique,     dialog.ckbSequence,     dialog.ckbType,
-                                dialog.ckbTypeBody,   dialog.ckbProcAndFunc,  dialog.ckbPackage,
-                                dialog.ckbPackageBody, dialog.ckbTrigger,     dialog.ckbSynonym,
-                                dialog.ckbPrivilege};
+    const QCheckBox* named[] = {
+        dialog.ckbTable,       dialog.ckbTableComment, dialog.ckbColumnComment,
+        dialog.ckbPrimaryKey,  dialog.ckbIndex,        dialog.ckbCheck,
+        dialog.ckbUnique,      dialog.ckbSequence,     dialog.ckbType,
+        dialog.ckbTypeBody,    dialog.ckbProcAndFunc,  dialog.ckbPackage,
+        dialog.ckbPackageBody, dialog.ckbTrigger,      dialog.ckbSynonym,
+        dialog.ckbPrivilege};
     for (size_t i = 0; i < kSectionCount; ++i) {
         const Expected& e = expected[i];
         const auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(e.name));
@@ -102,7 +103,8 @@ TEST(SelectDialog, TabOrderTopToBottomLeftColumnFirst) {
         widget = widget->nextInFocusChain();
     } while (widget != dialog.ckbTable && order.size() < 30);
     QStringList expected;
-    for (const TSectionInfo& info : Sections()) expected << QString::fromLatin1(info.checkBox.data(), info.checkBox.size());
+    for (const TSectionInfo& info : Sections())
+        expected << QString::fromLatin1(info.checkBox.data(), info.checkBox.size());
     expected << QStringLiteral("btnCreateSQL") << QStringLiteral("btnExit");
     EXPECT_EQ(order, expected);
 }

@@ -37,7 +37,8 @@ TEST(VersionInfo, TheProgramFileCarriesTheBuildsBlock) {
     EXPECT_EQ(GetVersionInfoValue(1), "BRAMLOCH");
     EXPECT_EQ(GetVersionInfoValue(5), "Copyright (C) 2026 BRAMLOCH");
     // Stored in code page 932 whatever code page the program runs in.
-    EXPECT_EQ(GetVersionInfoValue(2), ConvertText("Oracle DDL スクリプト作成ツール", "UTF-8", "CP932"));
+    EXPECT_EQ(GetVersionInfoValue(2),
+              ConvertText("Oracle DDL スクリプト作成ツール", "UTF-8", "CP932"));
     EXPECT_EQ(GetVersionInfoValue(0), "");  // Comments: not in the block
 }
 
@@ -46,7 +47,8 @@ TEST(VersionInfo, TheProgramsBlockAnswersTheWindowsPaths) {
     const std::string translation = Query(self, "\\VarFileInfo\\Translation");
     ASSERT_EQ(translation.size(), 4u);
     uint32_t entry = 0;
-    for (size_t i = 0; i < 4; ++i) entry |= static_cast<uint32_t>(static_cast<unsigned char>(translation[i])) << (8 * i);
+    for (size_t i = 0; i < 4; ++i)
+        entry |= static_cast<uint32_t>(static_cast<unsigned char>(translation[i])) << (8 * i);
     EXPECT_EQ(entry, Translation(0x0411, 932));
     EXPECT_EQ(Query(self, "\\StringFileInfo\\041103A4\\ProductName"), std::string("Fendrake\0", 9));
     EXPECT_EQ(Query(self, "\\stringfileinfo\\041103a4\\productname"), std::string("Fendrake\0", 9));
@@ -65,10 +67,12 @@ TEST(VersionInfo, FilesWithoutABlockGiveEmptyValues) {
     test::WriteElfFile(dir / "truncated.elf", {{kVersionSectionName, truncated}});
     test::WriteFileBytes(dir / "empty", "");
 
-    for (const char* name : {"missing", "text.txt", "plain.elf", "foreign.elf", "truncated.elf", "empty"}) {
+    for (const char* name :
+         {"missing", "text.txt", "plain.elf", "foreign.elf", "truncated.elf", "empty"}) {
         const std::string file = (dir / name).string();
         EXPECT_EQ(GetFileVersionInfoSizeA(file), 0u) << name;
-        for (int index = 0; index < 12; ++index) EXPECT_EQ(GetVersionInfoValue(file, index), "") << name << index;
+        for (int index = 0; index < 12; ++index)
+            EXPECT_EQ(GetVersionInfoValue(file, index), "") << name << index;
     }
 }
 
@@ -97,7 +101,8 @@ TEST(VersionInfo, ValuesOfTheFirstTranslationTrimmed) {
     };
     TVersionBlock twoLanguages;
     twoLanguages.translations = {Translation(0x0409, 1252), Translation(0x0411, 932)};
-    twoLanguages.tables = {{0x0411, 932, {{"ProductName", "Japanese"}}}, {0x0409, 1252, {{"ProductName", "English"}}}};
+    twoLanguages.tables = {{0x0411, 932, {{"ProductName", "Japanese"}}},
+                           {0x0409, 1252, {{"ProductName", "English"}}}};
     TVersionBlock firstHasNoTable;
     firstHasNoTable.translations = {Translation(0x0409, 1252), Translation(0x0411, 932)};
     firstHasNoTable.tables = {{0x0411, 932, {{"ProductName", "Japanese"}}}};
@@ -106,7 +111,8 @@ TEST(VersionInfo, ValuesOfTheFirstTranslationTrimmed) {
         {"missing key", JapaneseBlock({{"ProductName", "Fendrake"}}), 5, ""},
         {"outer blanks", JapaneseBlock({{"FileVersion", " \t1.2.3.4\r\n "}}), 3, "1.2.3.4"},
         {"inner blanks stay", JapaneseBlock({{"CompanyName", "A  B"}}), 1, "A  B"},
-        {"ends at a zero byte", JapaneseBlock({{"Comments", std::string("abc\0def", 7)}}), 0, "abc"},
+        {"ends at a zero byte", JapaneseBlock({{"Comments", std::string("abc\0def", 7)}}), 0,
+         "abc"},
         {"only blanks", JapaneseBlock({{"PrivateBuild", "   "}}), 8, ""},
         {"empty value", JapaneseBlock({{"SpecialBuild", ""}}), 11, ""},
         {"code page bytes kept", JapaneseBlock({{"ProductName", "\x83\x65\x83\x58\x83\x67"}}), 9,
@@ -123,7 +129,8 @@ TEST(VersionInfo, ValuesOfTheFirstTranslationTrimmed) {
 
 TEST(VersionInfo, FileVersionAndProductVersionAreSeparateKeys) {
     TempDir dir;
-    test::WriteVersionFile(dir / "p", JapaneseBlock({{"FileVersion", "2.3.4.5"}, {"ProductVersion", "2.3"}}));
+    test::WriteVersionFile(dir / "p",
+                           JapaneseBlock({{"FileVersion", "2.3.4.5"}, {"ProductVersion", "2.3"}}));
     EXPECT_EQ(GetVersionInfoValue((dir / "p").string(), 3), "2.3.4.5");
     EXPECT_EQ(GetVersionInfoValue((dir / "p").string(), 10), "2.3");
 }

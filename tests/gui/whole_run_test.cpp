@@ -20,12 +20,16 @@ namespace {
 using Message = test::TScriptedDialogs::Message;
 
 const char* kDictionary =
-    "INSERT INTO \"V$INSTANCE\" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('orcl','dbhost01','19.0.0.0.0');"
-    "INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INITIAL_EXTENT, NEXT_EXTENT, "
+    "INSERT INTO \"V$INSTANCE\" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES "
+    "('orcl','dbhost01','19.0.0.0.0');"
+    "INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INITIAL_EXTENT, "
+    "NEXT_EXTENT, "
     "MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES ('EMP','USERS',10,40,65536,65536,1,100,0);"
-    "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, "
+    "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, "
+    "DATA_PRECISION, "
     "DATA_SCALE, NULLABLE, DATA_DEFAULT) VALUES ('EMP','ID',1,'NUMBER',22,10,0,'N',NULL);"
-    "INSERT INTO USER_SEQUENCES (SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY, CYCLE_FLAG, ORDER_FLAG, "
+    "INSERT INTO USER_SEQUENCES (SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY, CYCLE_FLAG, "
+    "ORDER_FLAG, "
     "CACHE_SIZE, LAST_NUMBER) VALUES ('EMP_SEQ',1,999999,1,'N','N',20,1);";
 
 std::string Banner(TSection section) { return std::string(SectionInfo(section).banner); }
@@ -85,7 +89,8 @@ TEST(WholeRun, ClickedThroughWithSelection) {
     EXPECT_EQ(run.dialogs.messages,
               std::vector<Message>({
                   {TMessageKind::Confirmation,
-                   QStringLiteral("\"") + run.Path("old.sql") + QStringLiteral("\" は、既に存在します。\n上書きしてよろしいですか？")},
+                   QStringLiteral("\"") + run.Path("old.sql") +
+                       QStringLiteral("\" は、既に存在します。\n上書きしてよろしいですか？")},
                   {TMessageKind::Information, QStringLiteral("終了しました。")},
               }));
 
@@ -112,7 +117,8 @@ TEST(WholeRun, WithoutSelectionEverySectionAndTheNextRunAgain) {
     run.dialogs.confirmAnswers = {true};
     QTest::mouseClick(run.form->btnCreateSQL, Qt::LeftButton);
     const std::string first = test::ReadFileBytes(run.dir / "all.sql");
-    for (const TSectionInfo& info : Sections()) EXPECT_NE(first.find(info.banner), std::string::npos) << info.banner;
+    for (const TSectionInfo& info : Sections())
+        EXPECT_NE(first.find(info.banner), std::string::npos) << info.banner;
     EXPECT_NE(first.find("EMP_SEQ"), std::string::npos);
     EXPECT_EQ(run.dialogs.modalCount, 0);
 
@@ -120,7 +126,8 @@ TEST(WholeRun, WithoutSelectionEverySectionAndTheNextRunAgain) {
     QTest::mouseClick(run.form->btnCreateSQL, Qt::LeftButton);
     ASSERT_EQ(run.dialogs.messages.size(), 3u);
     EXPECT_EQ(run.dialogs.messages[1].kind, TMessageKind::Confirmation);
-    EXPECT_EQ(run.dialogs.messages[2], (Message{TMessageKind::Information, QStringLiteral("終了しました。")}));
+    EXPECT_EQ(run.dialogs.messages[2],
+              (Message{TMessageKind::Information, QStringLiteral("終了しました。")}));
     EXPECT_EQ(test::ReadFileBytes(run.dir / "all.sql").size(), first.size());
 }
 

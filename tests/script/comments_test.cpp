@@ -1,6 +1,7 @@
+#include "comments.h"
+
 #include <gtest/gtest.h>
 
-#include "comments.h"
 #include "snapshot.h"
 
 namespace fendrake {
@@ -20,17 +21,22 @@ std::string Sections(const std::string& sql) {
 
 TEST(Comments, OneLinePerCommentQuotedAndFlattened) {
     const std::string sql =
-        "INSERT INTO USER_TAB_COMMENTS VALUES ('EMP','TABLE','Staff''s list' || char(13,10) || 'updated'),"
-        "('DEPT','TABLE',NULL),('EMP_V','VIEW','社員ビュー'),('LOG','TABLE','a' || char(13) || 'b' || char(10) || 'c');"
-        "INSERT INTO USER_COL_COMMENTS VALUES ('EMP','EMPNO','key'),('EMP','C','c'),('EMP','A_ID','a'),"
+        "INSERT INTO USER_TAB_COMMENTS VALUES ('EMP','TABLE','Staff''s list' || char(13,10) || "
+        "'updated'),"
+        "('DEPT','TABLE',NULL),('EMP_V','VIEW','社員ビュー'),('LOG','TABLE','a' || char(13) || 'b' "
+        "|| char(10) || 'c');"
+        "INSERT INTO USER_COL_COMMENTS VALUES "
+        "('EMP','EMPNO','key'),('EMP','C','c'),('EMP','A_ID','a'),"
         "('EMP','B_NAME','b'),('EMP','NOTE',NULL),('DEPT','DEPTNO',NULL);";
-    EXPECT_EQ(Sections(sql),
-              OpeningOf(TSection::TableComments) +
-                  ScriptLines({"COMMENT ON TABLE EMP IS 'Staff''s list updated';",
-                               "COMMENT ON TABLE EMP_V IS '社員ビュー';", "COMMENT ON TABLE LOG IS 'a b c';"}) +
-                  OpeningOf(TSection::ColumnComments) +
-                  ScriptLines({"COMMENT ON COLUMN EMP.A_ID IS 'a';", "COMMENT ON COLUMN EMP.B_NAME IS 'b';",
-                               "COMMENT ON COLUMN EMP.C IS 'c';", "COMMENT ON COLUMN EMP.EMPNO IS 'key';"}));
+    EXPECT_EQ(Sections(sql), OpeningOf(TSection::TableComments) +
+                                 ScriptLines({"COMMENT ON TABLE EMP IS 'Staff''s list updated';",
+                                              "COMMENT ON TABLE EMP_V IS '社員ビュー';",
+                                              "COMMENT ON TABLE LOG IS 'a b c';"}) +
+                                 OpeningOf(TSection::ColumnComments) +
+                                 ScriptLines({"COMMENT ON COLUMN EMP.A_ID IS 'a';",
+                                              "COMMENT ON COLUMN EMP.B_NAME IS 'b';",
+                                              "COMMENT ON COLUMN EMP.C IS 'c';",
+                                              "COMMENT ON COLUMN EMP.EMPNO IS 'key';"}));
 }
 
 TEST(Comments, NoCommentsLeavesBothOpenings) {

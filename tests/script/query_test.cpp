@@ -1,3 +1,5 @@
+#include "query.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "connection.h"
 #include "connection_string.h"
 #include "exception.h"
-#include "query.h"
 #include "snapshot.h"
 
 namespace fendrake {
@@ -119,7 +120,8 @@ TEST(Query, FieldKindsFollowTheColumns) {
 }
 
 TEST(Query, IntegerReadsFailOutsideTheirRange) {
-    TestSnapshot snapshot("CREATE TABLE N (V); INSERT INTO N VALUES (2147483648), ('12.5'), ('abc');");
+    TestSnapshot snapshot(
+        "CREATE TABLE N (V); INSERT INTO N VALUES (2147483648), ('12.5'), ('abc');");
     TestDatabase db(snapshot);
     Select(db.Qry, {"select V from N order by rowid"});
     EXPECT_THROW(db.Qry.FieldByName("V").AsInteger(), EDatabaseError);
@@ -176,9 +178,11 @@ TEST(Connection, ClosingClosesEveryQueryAndOpeningReconnects) {
 TEST(Connection, LogonErrorsAreClearAndCreateNothing) {
     test::TempDir dir;
     test::WriteFileBytes(dir / "not-a-db.db", "plain text, not a database");
-    for (const std::string& file : {(dir / "missing.db").string(), (dir / "not-a-db.db").string()}) {
+    for (const std::string& file :
+         {(dir / "missing.db").string(), (dir / "not-a-db.db").string()}) {
         TADOConnection connection;
-        connection.SetConnectionString(BuildConnectionString("secret-pw", "DEMO", "sqlite:" + file));
+        connection.SetConnectionString(
+            BuildConnectionString("secret-pw", "DEMO", "sqlite:" + file));
         TADOQuery query(connection);
         query.SQL.Add("select * from V$INSTANCE");
         try {
@@ -207,7 +211,8 @@ TEST(Connection, BadStatementRaisesTheBackendText) {
 
 TEST(ConnectionString, KeepsItsFormAndQuotesWhatCouldInject) {
     EXPECT_EQ(BuildConnectionString("tiger", "SCOTT", "ORCL"),
-              "Provider=OraOLEDB.Oracle;Password=tiger;Persist Security Info=True;User ID=SCOTT;Data Source=ORCL");
+              "Provider=OraOLEDB.Oracle;Password=tiger;Persist Security Info=True;User "
+              "ID=SCOTT;Data Source=ORCL");
     struct Case {
         std::string password, user, source;
     };
@@ -219,7 +224,8 @@ TEST(ConnectionString, KeepsItsFormAndQuotesWhatCouldInject) {
         {"", "", ""},
     };
     for (const Case& c : attempts) {
-        const TLogonParams parsed = ParseConnectionString(BuildConnectionString(c.password, c.user, c.source));
+        const TLogonParams parsed =
+            ParseConnectionString(BuildConnectionString(c.password, c.user, c.source));
         EXPECT_EQ(parsed.password, c.password);
         EXPECT_EQ(parsed.userId, c.user);
         EXPECT_EQ(parsed.dataSource, c.source);
@@ -227,8 +233,9 @@ TEST(ConnectionString, KeepsItsFormAndQuotesWhatCouldInject) {
 }
 
 TEST(ConnectionString, MalformedTextIsAnErrorWithoutThePassword) {
-    for (const std::string& text : {std::string("Provider=OraOLEDB.Oracle;Password=\"unterminated-secret"),
-                                    std::string("Provider=Other;Password=secret")}) {
+    for (const std::string& text :
+         {std::string("Provider=OraOLEDB.Oracle;Password=\"unterminated-secret"),
+          std::string("Provider=Other;Password=secret")}) {
         try {
             ParseConnectionString(text);
             FAIL() << text;

@@ -1,7 +1,8 @@
+#include "script_format.h"
+
 #include <gtest/gtest.h>
 
 #include "exception.h"
-#include "script_format.h"
 #include "snapshot.h"
 
 namespace fendrake {
@@ -24,8 +25,8 @@ TEST(ScriptFile, LinesEndInCrLfAndBlankLinesHoldOneSpace) {
         file.WriteLine("x\r\ny");
         WriteSectionOpening(file, TSection::Sequences);
     });
-    EXPECT_EQ(out, "a\r\n \r\n\r\nx\r\ny\r\n \r\n \r\n \r\n" + std::string(SectionInfo(TSection::Sequences).banner) +
-                       "\r\n \r\n");
+    EXPECT_EQ(out, "a\r\n \r\n\r\nx\r\ny\r\n \r\n \r\n \r\n" +
+                       std::string(SectionInfo(TSection::Sequences).banner) + "\r\n \r\n");
 }
 
 TEST(ScriptFile, FullDiskIsAnInputOutputError) {
@@ -56,7 +57,8 @@ TEST(Quoting, SingleQuotesAreDoubled) {
 TEST(NumFieldToStr, ExactTextOfAnyWholeNumber) {
     test::TestSnapshot snapshot(
         "CREATE TABLE N (ID, V); INSERT INTO N VALUES (1, NULL), (2, -5), (3, 2147483648), "
-        "(4, '999999999999999999999999999'), (5, '-99999999999999999999999999'), (6, 64.0), (7, 0.5), (8, 'abc');");
+        "(4, '999999999999999999999999999'), (5, '-99999999999999999999999999'), (6, 64.0), (7, "
+        "0.5), (8, 'abc');");
     test::TestDatabase db(snapshot);
     db.Qry.SQL.Add("select V from N order by ID");
     db.Qry.Open();

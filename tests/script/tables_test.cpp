@@ -1,9 +1,10 @@
+#include "tables.h"
+
 #include <gtest/gtest.h>
 
 #include "codepage.h"
 #include "exception.h"
 #include "snapshot.h"
-#include "tables.h"
 
 namespace fendrake {
 namespace {
@@ -22,25 +23,34 @@ std::string TablesSection(const std::string& sql) {
 }
 
 const char* kTable =
-    "INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INITIAL_EXTENT, NEXT_EXTENT, "
+    "INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INITIAL_EXTENT, "
+    "NEXT_EXTENT, "
     "MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES ";
 const char* kColumn =
-    "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, "
+    "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, "
+    "DATA_PRECISION, "
     "DATA_SCALE, NULLABLE, DATA_DEFAULT) VALUES ";
 
 TEST(Tables, TwoTablesAsInTheExample) {
-    const std::string sql = std::string(kTable) + "('EMP','USERS',10,40,65536,65536,1,100,0),"
+    const std::string sql = std::string(kTable) +
+                            "('EMP','USERS',10,40,65536,65536,1,100,0),"
                             "('LOG','USERS',10,40,65536,65536,1,100,0);" +
-                            kColumn + "('EMP','ID',1,'NUMBER',22,10,0,'N',NULL),"
+                            kColumn +
+                            "('EMP','ID',1,'NUMBER',22,10,0,'N',NULL),"
                             "('EMP','NAME',2,'VARCHAR2',40,NULL,NULL,'Y','''x'''),"
                             "('LOG','LOGGED',1,'DATE',7,NULL,NULL,'Y',NULL);";
-    EXPECT_EQ(TablesSection(sql),
-              OpeningOf(TSection::Tables) +
-                  ScriptLines({"CREATE TABLE EMP (", "  ID NUMBER(10,0) NOT NULL,", "  NAME VARCHAR2(40) DEFAULT 'x') ",
-                               " TABLESPACE USERS ", "  PCTFREE 10 PCTUSED 40",
-                               " STORAGE ( INITIAL 64K  NEXT 64K  MINEXTENTS 1  MAXEXTENTS 100  PCTINCREASE 0 );", " ",
-                               "CREATE TABLE LOG (", "  LOGGED DATE", ")TABLESPACE USERS ", "  PCTFREE 10 PCTUSED 40",
-                               " STORAGE ( INITIAL 64K  NEXT 64K  MINEXTENTS 1  MAXEXTENTS 100  PCTINCREASE 0 );"}));
+    EXPECT_EQ(
+        TablesSection(sql),
+        OpeningOf(TSection::Tables) +
+            ScriptLines(
+                {"CREATE TABLE EMP (", "  ID NUMBER(10,0) NOT NULL,",
+                 "  NAME VARCHAR2(40) DEFAULT 'x') ", " TABLESPACE USERS ",
+                 "  PCTFREE 10 PCTUSED 40",
+                 " STORAGE ( INITIAL 64K  NEXT 64K  MINEXTENTS 1  MAXEXTENTS 100  PCTINCREASE 0 );",
+                 " ", "CREATE TABLE LOG (", "  LOGGED DATE", ")TABLESPACE USERS ",
+                 "  PCTFREE 10 PCTUSED 40",
+                 " STORAGE ( INITIAL 64K  NEXT 64K  MINEXTENTS 1  MAXEXTENTS 100  PCTINCREASE 0 "
+                 ");"}));
 }
 
 TEST(Tables, TypeTextComesFromTheWholeTypeName) {
@@ -83,8 +93,8 @@ TEST(Tables, TypeTextComesFromTheWholeTypeName) {
     int id = 0;
     for (const Case& c : cases) {
         ++id;
-        sql += std::string(kColumn) + "('T','C" + std::to_string(id) + "'," + std::to_string(id) + ",'" + c.type +
-               "'," + c.length + "," + c.precision + "," + c.scale + ",'Y',NULL);";
+        sql += std::string(kColumn) + "('T','C" + std::to_string(id) + "'," + std::to_string(id) +
+               ",'" + c.type + "'," + c.length + "," + c.precision + "," + c.scale + ",'Y',NULL);";
         const bool last = id == static_cast<int>(std::size(cases));
         expected.push_back("  C" + std::to_string(id) + " " + c.text + (last ? "" : ","));
     }
@@ -98,9 +108,10 @@ TEST(Tables, TypeTextComesFromTheWholeTypeName) {
 
 TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
     for (const char* type : {"XMLTYPE", "ADDRESS_T", ""}) {
-        test::TestSnapshot snapshot(std::string(kTable) + "('T','USERS',10,40,NULL,NULL,NULL,NULL,NULL);" + kColumn +
-                                    "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL),('T','B',2,'" + type +
-                                    "',1,NULL,NULL,'Y',NULL),('T','C',3,'DATE',7,NULL,NULL,'Y',NULL);");
+        test::TestSnapshot snapshot(
+            std::string(kTable) + "('T','USERS',10,40,NULL,NULL,NULL,NULL,NULL);" + kColumn +
+            "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL),('T','B',2,'" + type +
+            "',1,NULL,NULL,'Y',NULL),('T','C',3,'DATE',7,NULL,NULL,'Y',NULL);");
         test::TestDatabase db(snapshot);
         SetTableSQL(db.Qry);
         db.Qry.Open();
@@ -121,24 +132,27 @@ TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
 TEST(Tables, MissingAttributesAndDefaults) {
     // A: deferred segment (no storage), no PCT_USED, no tablespace; B: all NULL; C: a size
     // that is not whole kilobytes.
-    const std::string sql =
-        std::string(kTable) +
-        "('A',NULL,10,NULL,NULL,NULL,NULL,NULL,NULL),"
-        "('B',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),"
-        "('C','USERS',NULL,NULL,1000.0,1048576,1,2147483645,NULL);" +
-        kColumn +
-        "('A','CREATED',1,'DATE',7,NULL,NULL,'N ','SYSDATE '),"
-        "('A','FLAG',2,'CHAR',1,NULL,NULL,'Y',' ''N''' || char(10)),"
-        "('A','NOTE',3,'VARCHAR2',20,NULL,NULL,'Y','CASE WHEN 1=1' || char(10) || 'THEN ''a'' END' || char(13,10)),"
-        "('B','ID',1,'NUMBER',22,NULL,NULL,'N',NULL),"
-        "('C','ID',1,'NUMBER',22,NULL,NULL,'N',NULL);";
-    EXPECT_EQ(TablesSection(sql),
-              OpeningOf(TSection::Tables) +
-                  ScriptLines({"CREATE TABLE A (", "  CREATED DATE DEFAULT SYSDATE NOT NULL,",
-                               "  FLAG CHAR(1) DEFAULT 'N',", "  NOTE VARCHAR2(20) DEFAULT CASE WHEN 1=1\nTHEN 'a' END) ",
-                               "  PCTFREE 10;", " ", "CREATE TABLE B (", "  ID NUMBER NOT NULL) ;", " ",
-                               "CREATE TABLE C (", "  ID NUMBER NOT NULL", ")TABLESPACE USERS ",
-                               " STORAGE ( INITIAL 1K  NEXT 1024K  MINEXTENTS 1  MAXEXTENTS 2147483645 );"}));
+    const std::string sql = std::string(kTable) +
+                            "('A',NULL,10,NULL,NULL,NULL,NULL,NULL,NULL),"
+                            "('B',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),"
+                            "('C','USERS',NULL,NULL,1000.0,1048576,1,2147483645,NULL);" +
+                            kColumn +
+                            "('A','CREATED',1,'DATE',7,NULL,NULL,'N ','SYSDATE '),"
+                            "('A','FLAG',2,'CHAR',1,NULL,NULL,'Y',' ''N''' || char(10)),"
+                            "('A','NOTE',3,'VARCHAR2',20,NULL,NULL,'Y','CASE WHEN 1=1' || char(10) "
+                            "|| 'THEN ''a'' END' || char(13,10)),"
+                            "('B','ID',1,'NUMBER',22,NULL,NULL,'N',NULL),"
+                            "('C','ID',1,'NUMBER',22,NULL,NULL,'N',NULL);";
+    EXPECT_EQ(
+        TablesSection(sql),
+        OpeningOf(TSection::Tables) +
+            ScriptLines(
+                {"CREATE TABLE A (", "  CREATED DATE DEFAULT SYSDATE NOT NULL,",
+                 "  FLAG CHAR(1) DEFAULT 'N',",
+                 "  NOTE VARCHAR2(20) DEFAULT CASE WHEN 1=1\nTHEN 'a' END) ", "  PCTFREE 10;", " ",
+                 "CREATE TABLE B (", "  ID NUMBER NOT NULL) ;", " ", "CREATE TABLE C (",
+                 "  ID NUMBER NOT NULL", ")TABLESPACE USERS ",
+                 " STORAGE ( INITIAL 1K  NEXT 1024K  MINEXTENTS 1  MAXEXTENTS 2147483645 );"}));
 }
 
 TEST(Tables, NoTablesLeavesTheOpeningAlone) {

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "fendrake-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary directory");
     path_ = pattern;
 }
 
@@ -66,7 +67,8 @@ std::string OpeningOf(TSection section) {
 
 void RunSqlOnFile(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot open " + file.string());
     char* error = nullptr;
@@ -83,7 +85,8 @@ TestSnapshot::TestSnapshot(const std::string& sql) : file_(dir_ / "snapshot.db")
 }
 
 TestDatabase::TestDatabase(const TestSnapshot& snapshot) {
-    ADOConnection.SetConnectionString(BuildConnectionString("", "SCOTT", Utf8ToAnsi(snapshot.Service())));
+    ADOConnection.SetConnectionString(
+        BuildConnectionString("", "SCOTT", Utf8ToAnsi(snapshot.Service())));
 }
 
 }  // namespace fendrake::test

@@ -13,7 +13,7 @@ namespace fendrake::test {
 
 // A private temporary directory, removed with everything in it at the end.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,20 +21,20 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A dictionary snapshot built in a temporary directory from the snapshot schema and
 // the given SQL (UTF-8 INSERT statements and the like).
 class TestSnapshot {
-public:
+  public:
     explicit TestSnapshot(const std::string& sql);
     const std::filesystem::path& File() const { return file_; }
     // The service name that opens it: "sqlite:" and its path.
     std::string Service() const { return "sqlite:" + file_.string(); }
 
-private:
+  private:
     TempDir dir_;
     std::filesystem::path file_;
 };

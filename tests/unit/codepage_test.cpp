@@ -14,7 +14,7 @@ TEST(CodePage, Cp932RoundTripsJapaneseText) {
 
 TEST(CodePage, UnrepresentableCharacterBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji has no CP932 form
-    EXPECT_EQ(AnsiToUtf8("a\x81"), "a?");  // a lead byte without its second byte
+    EXPECT_EQ(AnsiToUtf8("a\x81"), "a?");                // a lead byte without its second byte
 }
 
 TEST(CodePage, Utf16Conversions) {

@@ -16,10 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fendrake-ini-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("fendrake-ini-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = dir_ / "Fendrake.ini";
@@ -55,12 +56,15 @@ TEST_F(IniFileTest, WritesNewFileInWindowsForm) {
 }
 
 TEST_F(IniFileTest, KeepsEveryOtherLine) {
-    Put("; comment\n[Other]\nDBNAME=keep\n\n[used]\nusername = old \nnote without equals\n\n[Tail]\nx=1");
+    Put("; comment\n[Other]\nDBNAME=keep\n\n[used]\nusername = old \nnote without "
+        "equals\n\n[Tail]\nx=1");
     TIniFile ini(path_);
     EXPECT_EQ(ini.ReadString("USED", "USERNAME", ""), "old");
     ini.WriteString("USED", "USERNAME", "new");
     ini.WriteString("USED", "DBNAME", "db");
-    EXPECT_EQ(Get(), "; comment\n[Other]\nDBNAME=keep\n\n[used]\nUSERNAME=new\nnote without equals\nDBNAME=db\n\n[Tail]\nx=1");
+    EXPECT_EQ(Get(),
+              "; comment\n[Other]\nDBNAME=keep\n\n[used]\nUSERNAME=new\nnote without "
+              "equals\nDBNAME=db\n\n[Tail]\nx=1");
 }
 
 TEST_F(IniFileTest, MalformedContentNeverCrashes) {
@@ -106,7 +110,8 @@ TEST_F(IniFileTest, LineBreakInAValueIsRefusedAndNothingChanges) {
     TIniFile ini(path_);
     EXPECT_THROW(ini.WriteString("USED", "DBNAME", "x\r\n[USED]\r\nUSERNAME=forged"), Exception);
     EXPECT_EQ(Get(), "[USED]\r\nDBNAME=old\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temp file left
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
+              1);  // no temp file left
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace fendrake {
 namespace {
 
 class MessagesTest : public ::testing::Test {
-protected:
+  protected:
     TCommonLibrary library_;
 };
 
@@ -25,18 +25,25 @@ TEST_F(MessagesTest, BlankMessageTakesTheTextOfTheExactClass) {
     const std::vector<Case> cases = {
         {"", Text("内部エラーです"), ECInternalError::StaticClass()},
         {"  \t", Text("内部エラーです"), ECInternalError::StaticClass()},
-        {"", Text("プログラムの実行中に未定義のエラーが発生しました。"), ECException::StaticClass()},
-        {"", Text("プログラムの実行中に未定義のエラーが発生しました。"), ECRuntimeError::StaticClass()},
-        {"", Text("レコードの編集操作は認可されていません。"), ECRecordEditNotAllowed::StaticClass()},
+        {"", Text("プログラムの実行中に未定義のエラーが発生しました。"),
+         ECException::StaticClass()},
+        {"", Text("プログラムの実行中に未定義のエラーが発生しました。"),
+         ECRuntimeError::StaticClass()},
+        {"", Text("レコードの編集操作は認可されていません。"),
+         ECRecordEditNotAllowed::StaticClass()},
         {"", Text("この画面の利用は許可されていません。"), ECFormNotPermitted::StaticClass()},
     };
     for (const Case& c : cases) {
         std::string message;
-        if (c.cls == ECInternalError::StaticClass()) message = ECInternalError(c.message, 1).Message();
+        if (c.cls == ECInternalError::StaticClass())
+            message = ECInternalError(c.message, 1).Message();
         if (c.cls == ECException::StaticClass()) message = ECException(c.message, 1).Message();
-        if (c.cls == ECRuntimeError::StaticClass()) message = ECRuntimeError(c.message, 1).Message();
-        if (c.cls == ECRecordEditNotAllowed::StaticClass()) message = ECRecordEditNotAllowed(c.message, 1).Message();
-        if (c.cls == ECFormNotPermitted::StaticClass()) message = ECFormNotPermitted(c.message, 1).Message();
+        if (c.cls == ECRuntimeError::StaticClass())
+            message = ECRuntimeError(c.message, 1).Message();
+        if (c.cls == ECRecordEditNotAllowed::StaticClass())
+            message = ECRecordEditNotAllowed(c.message, 1).Message();
+        if (c.cls == ECFormNotPermitted::StaticClass())
+            message = ECFormNotPermitted(c.message, 1).Message();
         EXPECT_EQ(message, c.expected) << c.cls->name;
     }
 }
@@ -49,7 +56,7 @@ TEST_F(MessagesTest, IdeographicSpacesAreNotBlankForTheConstructor) {
 
 // A class the provider's table does not name, below one it does.
 class ECCustomPermission : public ECPermissionError {
-public:
+  public:
     static TClass StaticClass() {
         static const TClassInfo info{"ECCustomPermission", ECPermissionError::StaticClass()};
         return &info;
@@ -81,8 +88,10 @@ TEST_F(MessagesTest, ProviderLookupsBySubIdAndObject) {
     EXPECT_EQ(provider.Message(ECIncompleteCode::StaticClass(), {}, 2), "");
     EXPECT_EQ(provider.Message(ECIncompleteCode::StaticClass(), {}, -1), "");
     ECThisConstructorIsDisabled disabled;
-    EXPECT_EQ(provider.Message(disabled, {}, 0), provider.Message(ECThisConstructorIsDisabled::StaticClass(), {}, 0));
-    EXPECT_EQ(provider.Message(disabled, {}, 0), Text("このコンストラクタの呼び出しは禁止されています。"));
+    EXPECT_EQ(provider.Message(disabled, {}, 0),
+              provider.Message(ECThisConstructorIsDisabled::StaticClass(), {}, 0));
+    EXPECT_EQ(provider.Message(disabled, {}, 0),
+              Text("このコンストラクタの呼び出しは禁止されています。"));
     TCMessageProvider base;
     for (TCMessageProvider* p : {static_cast<TCMessageProvider*>(gMessageProvider), &base}) {
         EXPECT_EQ(p->LanguageCode(), "JP");
@@ -92,7 +101,8 @@ TEST_F(MessagesTest, ProviderLookupsBySubIdAndObject) {
 
 TEST_F(MessagesTest, UnimplementedOperationEndsInTheMissingDisplayError) {
     TCMessageProvider base;
-    const std::string expected = Text("CExceptionMsg 関数の動作に必要な gMPObject のインスタンスが初期化されていません");
+    const std::string expected =
+        Text("CExceptionMsg 関数の動作に必要な gMPObject のインスタンスが初期化されていません");
     try {
         base.Message();
         FAIL() << "no exception";
@@ -106,12 +116,13 @@ TEST_F(MessagesTest, UnimplementedOperationEndsInTheMissingDisplayError) {
 }
 
 class RecordingDisplay : public TCMessageDisplay {
-public:
+  public:
     explicit RecordingDisplay(std::vector<std::string>* freedLog = nullptr) : freedLog_(freedLog) {}
     ~RecordingDisplay() override {
         if (freedLog_ != nullptr) {
-            freedLog_->push_back(std::string("display; provider ") + (gMessageProvider ? "alive" : "gone") +
-                                 "; utility " + (gWinUtility ? "alive" : "gone"));
+            freedLog_->push_back(std::string("display; provider ") +
+                                 (gMessageProvider ? "alive" : "gone") + "; utility " +
+                                 (gWinUtility ? "alive" : "gone"));
         }
     }
     void SetStyle(int32_t s) override { style = s; }
@@ -128,14 +139,15 @@ public:
     bool flag = false;
     std::string text, shown;
 
-private:
+  private:
     std::vector<std::string>* freedLog_;
 };
 
 TEST_F(MessagesTest, CExceptionMsgHandsTheErrorToTheDisplay) {
     auto* display = new RecordingDisplay;
     gMPObject = display;
-    int32_t answer = CExceptionMsg(std::make_unique<ECInternalError>("boom", 3), 5, true, 9, 0, " ");
+    int32_t answer =
+        CExceptionMsg(std::make_unique<ECInternalError>("boom", 3), 5, true, 9, 0, " ");
     EXPECT_EQ(answer, 7);
     EXPECT_EQ(display->style, 16);
     EXPECT_EQ(display->text, "default");  // a blank text takes the display's default

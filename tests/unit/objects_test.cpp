@@ -9,31 +9,32 @@ namespace {
 
 // Records its own destruction so that the test sees what was freed, in which order.
 class Tracked : public TObject {
-public:
+  public:
     Tracked(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     ~Tracked() override { log_.push_back(name_); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };
 
 class TrackedStringList : public TStringList {
-public:
-    TrackedStringList(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  public:
+    TrackedStringList(std::vector<std::string>& log, std::string name)
+        : log_(log), name_(std::move(name)) {}
     ~TrackedStringList() override { log_.push_back(name_); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };
 
 class TrackedList : public TList {
-public:
+  public:
     explicit TrackedList(std::vector<std::string>& log) : log_(log) {}
     ~TrackedList() override { log_.push_back("outer"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
@@ -62,7 +63,8 @@ TEST(FreeAndNilNested, FreesEveryLevelInnermostFirst) {
     FreeAndNilNested(reference);
 
     EXPECT_EQ(reference, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "strings1", "c", "deeper", "strings2", "outer"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a", "b", "strings1", "c", "deeper", "strings2", "outer"}));
 }
 
 TEST(FreeAndNilNested, PlainObjectIsFreedAndCleared) {

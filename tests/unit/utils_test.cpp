@@ -13,9 +13,9 @@ const std::string kIdeographicSpace = "\x81\x40";
 const std::string kFullWidthA = "\x82\x60";  // Ａ
 
 TEST(TrimFullWidth, BlankTextsBecomeEmpty) {
-    for (const std::string& text :
-         {std::string(), std::string(" "), kIdeographicSpace, "\t " + kIdeographicSpace + " \r\n" + kIdeographicSpace,
-          kIdeographicSpace + kIdeographicSpace + std::string(1, '\0')}) {
+    for (const std::string& text : {std::string(), std::string(" "), kIdeographicSpace,
+                                    "\t " + kIdeographicSpace + " \r\n" + kIdeographicSpace,
+                                    kIdeographicSpace + kIdeographicSpace + std::string(1, '\0')}) {
         EXPECT_EQ(TrimFullWidth(text), "") << text;
         EXPECT_TRUE(IsBlankText(text)) << text;
     }
@@ -42,13 +42,13 @@ TEST(EndsWithText, Cases) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {kIdeographicSpace, "\x83\x81\x40", false},           // match would start inside a character
+        {kIdeographicSpace, "\x83\x81\x40", false},  // match would start inside a character
         {kIdeographicSpace, "a" + kIdeographicSpace, true},
-        {kIdeographicSpace, "\x81\x81\x40", false},           // 0x81 0x81 is one character
-        {kIdeographicSpace, "\x82\xA0\x81\x40", true},        // a whole character before it
-        {kIdeographicSpace, "@", false},                      // shorter than the suffix
+        {kIdeographicSpace, "\x81\x81\x40", false},     // 0x81 0x81 is one character
+        {kIdeographicSpace, "\x82\xA0\x81\x40", true},  // a whole character before it
+        {kIdeographicSpace, "@", false},                // shorter than the suffix
         {kIdeographicSpace, "", false},
-        {"abc", "xABC", false},                               // case-sensitive
+        {"abc", "xABC", false},  // case-sensitive
         {"abc", "xabc", true},
     };
     for (const Case& c : cases) EXPECT_EQ(EndsWithText(c.suffix, c.text), c.expected) << c.text;
@@ -62,8 +62,11 @@ TEST(EndsWithText, Utf8HasNoSecondBytes) {
 }
 
 class RecordingCursor : public TScreenCursor {
-public:
-    void SetCursor(TCursor cursor) override { calls.push_back(cursor); current = cursor; }
+  public:
+    void SetCursor(TCursor cursor) override {
+        calls.push_back(cursor);
+        current = cursor;
+    }
     std::vector<TCursor> calls;
     TCursor current = crDefault;
 };

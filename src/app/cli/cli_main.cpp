@@ -38,17 +38,20 @@ std::string Password(const TCliOptions& options, std::istream& in) {
 
 }  // namespace
 
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err) {
     TCliOptions options;
     std::string sectionList;
     std::string encoding = "cp932";
     CLI::App app{"Writes a script that recreates an Oracle user's schema objects.", "fendrake-cli"};
     app.set_version_flag("--version", std::string("fendrake-cli ") + FENDRAKE_VERSION);
     app.add_option("--user", options.user, "Oracle user name")->required();
-    app.add_option("--service", options.service, "sqlite:PATH for a dictionary snapshot, or an ODBC data source name")
+    app.add_option("--service", options.service,
+                   "sqlite:PATH for a dictionary snapshot, or an ODBC data source name")
         ->required();
     app.add_option("--output", options.output, "The script file to write")->required();
-    app.add_option("--sections", sectionList, "Comma-separated sections to write (default: all): " + SectionWords());
+    app.add_option("--sections", sectionList,
+                   "Comma-separated sections to write (default: all): " + SectionWords());
     app.add_option("--encoding", encoding, "Code page of the script")
         ->check(CLI::IsMember({"cp932", "utf-8"}))
         ->default_str("cp932");
@@ -67,7 +70,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         std::string unknown;
         std::optional<TSectionSet> sections = ParseSectionList(sectionList, unknown);
         if (!sections) {
-            err << "--sections: unknown section '" << unknown << "' (known: " << SectionWords() << ")\n";
+            err << "--sections: unknown section '" << unknown << "' (known: " << SectionWords()
+                << ")\n";
             return kExitUsage;
         }
         options.sections = *sections;
@@ -82,13 +86,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     std::string userName;
 
     class SelectedSectionsUi : public TCliRunUi {
-    public:
+      public:
         SelectedSectionsUi(const TCliOptions& o, bool progress, std::ostream& e)
             : TCliRunUi(o.output, o.force, o.quiet, progress, e), sections_(o.sections) {}
         bool WantsSelection() override { return !sections_.all(); }
         std::optional<TSectionSet> SelectSections() override { return sections_; }
 
-    private:
+      private:
         TSectionSet sections_;
     };
     const bool progress = isatty(STDERR_FILENO) && !options.quiet;
@@ -98,7 +102,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         run.Execute(Utf8ToAnsi(options.user), Utf8ToAnsi(password), Utf8ToAnsi(options.service));
     if (end == TRunEnd::Completed) return 0;
     if (!ui.RefusedOverwrite().empty()) {
-        err << TCliRunUi::ForTerminal(ui.RefusedOverwrite()) << "\n(--force overwrites it)" << std::endl;
+        err << TCliRunUi::ForTerminal(ui.RefusedOverwrite()) << "\n(--force overwrites it)"
+            << std::endl;
     }
     return kExitFailure;
 }

@@ -10,7 +10,9 @@ std::optional<TSectionSet> ParseSectionList(const std::string& list, std::string
         if (comma == std::string::npos) comma = list.size();
         std::string word = list.substr(start, comma - start);
         const size_t first = word.find_first_not_of(' ');
-        word = first == std::string::npos ? std::string() : word.substr(first, word.find_last_not_of(' ') - first + 1);
+        word = first == std::string::npos
+                   ? std::string()
+                   : word.substr(first, word.find_last_not_of(' ') - first + 1);
         if (!word.empty()) {
             std::optional<TSection> section = SectionByCommandWord(word);
             if (!section) {

@@ -11,9 +11,14 @@ namespace fendrake {
 // The run's questions answered from the command line's options; messages go to
 // the error stream in the terminal's encoding.
 class TCliRunUi : public TRunUi {
-public:
-    TCliRunUi(std::filesystem::path output, bool force, bool quiet, bool progress, std::ostream& err)
-        : output_(std::move(output)), force_(force), quiet_(quiet), progress_(progress), err_(err) {}
+  public:
+    TCliRunUi(std::filesystem::path output, bool force, bool quiet, bool progress,
+              std::ostream& err)
+        : output_(std::move(output)),
+          force_(force),
+          quiet_(quiet),
+          progress_(progress),
+          err_(err) {}
 
     std::optional<std::filesystem::path> ChooseOutputFile() override;
     bool Confirm(const std::string& text) override;
@@ -30,7 +35,7 @@ public:
     // An ANSI message as the terminal shows it: UTF-8, line breaks as "\n".
     static std::string ForTerminal(const std::string& ansi);
 
-private:
+  private:
     std::filesystem::path output_;
     bool force_;
     bool quiet_;

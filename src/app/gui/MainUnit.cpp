@@ -30,7 +30,7 @@ const char kSettingsSection[] = "USED";
 
 // Shows each character of the password as "*", as the original edit does.
 class TPasswordStyle : public QProxyStyle {
-public:
+  public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return '*';
@@ -45,7 +45,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int top) {
     return edit;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int top, int width, QWidget* buddy) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int top, int width,
+                  QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(16, top, width, 12);
@@ -64,8 +65,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TMainForm::TMainForm(TMainFormOptions options)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       Svd(options.saveDialog ? std::move(options.saveDialog) : std::make_unique<TQtSaveDialog>()),
       ADOConnection(std::make_unique<TADOConnection>()),
       Qry(std::make_unique<TADOQuery>(*ADOConnection)),
@@ -99,7 +101,8 @@ void TMainForm::CreateControls() {
     btnCreateSQL->setDefault(true);
 
     Svd->SetDefaultExt(QStringLiteral("sql"));
-    Svd->SetFilter({QStringLiteral("SQLスクリプト(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+    Svd->SetFilter({QStringLiteral("SQLスクリプト(*.sql)"),
+                    QStringLiteral("テキストファイル(*.txt)"),
                     QStringLiteral("すべてのファイル(*.*)")});
     Svd->SetFilterIndex(1);
     SetPrimaryKeysSQL(*Qry2);
@@ -112,9 +115,12 @@ void TMainForm::CreateControls() {
     passwordStyle->setParent(edtPassword);
     edtPassword->setStyle(passwordStyle);
 
-    lblServiceName = MakeLabel(this, "lblServiceName", QStringLiteral("サービス名(&N):"), 60, 75, edtServiceName);
-    lblUserName = MakeLabel(this, "lblUserName", QStringLiteral("ユーザー名(&U):"), 12, 78, edtUserName);
-    lblPassword = MakeLabel(this, "lblPassword", QStringLiteral("パスワード(&P):"), 36, 71, edtPassword);
+    lblServiceName = MakeLabel(this, "lblServiceName", QStringLiteral("サービス名(&N):"), 60, 75,
+                               edtServiceName);
+    lblUserName =
+        MakeLabel(this, "lblUserName", QStringLiteral("ユーザー名(&U):"), 12, 78, edtUserName);
+    lblPassword =
+        MakeLabel(this, "lblPassword", QStringLiteral("パスワード(&P):"), 36, 71, edtPassword);
 
     frmAbout = new TCAboutForm(this);
     frmAbout->setObjectName(QStringLiteral("frmAbout"));
@@ -144,8 +150,10 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::FormCreate(const QString& settingsDir) {
-    const QString dir = settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
-    FIniFile = new TIniFile(std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
+    const QString dir =
+        settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
+    FIniFile =
+        new TIniFile(std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
     const std::string serviceName = FIniFile->ReadString(kSettingsSection, "DBNAME", "");
     if (serviceName.empty()) {
         edtUserName->setFocus();
@@ -164,7 +172,8 @@ void TMainForm::FormDestroy() { FreeAndNilNested(FIniFile); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Enter in an edit or the check box runs the default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnCreateSQL->isEnabled()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        btnCreateSQL->isEnabled()) {
         event->accept();
         btnCreateSQL->click();
         return;
@@ -175,7 +184,8 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 void TMainForm::btnCreateSQLClick() {
     try {
         TQtRunUi ui(*this, *Svd, *FDialogs, *ckbSelect);
-        TGenerationRun run(ui, TRunContext{*ADOConnection, *Qry, *Qry2, *Qry3, FUserName, FIniFile});
+        TGenerationRun run(ui,
+                           TRunContext{*ADOConnection, *Qry, *Qry2, *Qry3, FUserName, FIniFile});
         run.Execute(QStringToAnsi(edtUserName->text()), QStringToAnsi(edtPassword->text()),
                     QStringToAnsi(edtServiceName->text()));
     } catch (const std::exception& error) {

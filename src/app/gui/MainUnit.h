@@ -23,9 +23,9 @@ class TIniFile;
 // What the main window is made with. The program leaves everything empty; the
 // tests give another settings directory and answer the dialogs themselves.
 struct TMainFormOptions {
-    QString settingsDir;                     // empty: the program file's directory
+    QString settingsDir;                      // empty: the program file's directory
     std::unique_ptr<TSaveDialog> saveDialog;  // null: the Qt file dialog
-    TDialogs* dialogs = nullptr;             // null: the Qt message boxes; not owned
+    TDialogs* dialogs = nullptr;              // null: the Qt message boxes; not owned
 };
 
 // The main window: logon fields, the selection switch and the create, about and
@@ -33,7 +33,7 @@ struct TMainFormOptions {
 class TMainForm : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr const char* kInquiryURL = "https://www.example.com/fendrake/inquiry";
     static constexpr const char* kRegisterURL = "https://www.example.com/fendrake/register";
 
@@ -61,10 +61,10 @@ public:
     const std::string& UserName() const { return FUserName; }
     const TIniFile* IniFile() const { return FIniFile; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void FormCreate(const QString& settingsDir);
     void FormDestroy();

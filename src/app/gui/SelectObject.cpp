@@ -10,7 +10,7 @@ namespace fendrake {
 namespace {
 
 // The check box members in the order of the sections.
-QCheckBox* TfrmSelect::* const kCheckBoxMembers[kSectionCount] = {
+QCheckBox* TfrmSelect::*const kCheckBoxMembers[kSectionCount] = {
     &TfrmSelect::ckbTable,       &TfrmSelect::ckbTableComment, &TfrmSelect::ckbColumnComment,
     &TfrmSelect::ckbPrimaryKey,  &TfrmSelect::ckbIndex,        &TfrmSelect::ckbCheck,
     &TfrmSelect::ckbUnique,      &TfrmSelect::ckbSequence,     &TfrmSelect::ckbType,
@@ -34,8 +34,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TfrmSelect::TfrmSelect(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmSelect"));
     setWindowTitle(QString());
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -51,11 +52,14 @@ TfrmSelect::TfrmSelect(QWidget* owner)
     QWidget* previous = nullptr;
     for (size_t i = 0; i < kSectionCount; ++i) {
         const TSectionInfo& info = Sections()[i];
-        auto* box = new QCheckBox(QString::fromUtf8(info.caption.data(), static_cast<qsizetype>(info.caption.size())),
-                                  GroupBox1);
-        box->setObjectName(QString::fromLatin1(info.checkBox.data(), static_cast<qsizetype>(info.checkBox.size())));
+        auto* box = new QCheckBox(
+            QString::fromUtf8(info.caption.data(), static_cast<qsizetype>(info.caption.size())),
+            GroupBox1);
+        box->setObjectName(QString::fromLatin1(info.checkBox.data(),
+                                               static_cast<qsizetype>(info.checkBox.size())));
         const size_t column = i / kRowsPerColumn;
-        box->setGeometry(kColumnLeft[column], kRowTop[i % kRowsPerColumn], kColumnWidth[column], 17);
+        box->setGeometry(kColumnLeft[column], kRowTop[i % kRowsPerColumn], kColumnWidth[column],
+                         17);
         box->setChecked(true);
         this->*kCheckBoxMembers[i] = box;
         if (previous != nullptr) setTabOrder(previous, box);
@@ -71,11 +75,14 @@ TfrmSelect::TfrmSelect(QWidget* owner)
     connect(btnExit, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-QCheckBox* TfrmSelect::CheckBox(TSection section) const { return this->*kCheckBoxMembers[SectionIndex(section)]; }
+QCheckBox* TfrmSelect::CheckBox(TSection section) const {
+    return this->*kCheckBoxMembers[SectionIndex(section)];
+}
 
 TSectionSet TfrmSelect::CheckedSections() const {
     TSectionSet checked;
-    for (size_t i = 0; i < kSectionCount; ++i) checked.set(i, (this->*kCheckBoxMembers[i])->isChecked());
+    for (size_t i = 0; i < kSectionCount; ++i)
+        checked.set(i, (this->*kCheckBoxMembers[i])->isChecked());
     return checked;
 }
 

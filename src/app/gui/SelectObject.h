@@ -16,7 +16,7 @@ namespace fendrake {
 class TfrmSelect : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TfrmSelect(QWidget* owner);
 
     QGroupBox* GroupBox1;

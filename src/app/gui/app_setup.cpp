@@ -14,7 +14,8 @@ TApplicationSetup::TApplicationSetup() {
     // The forms are laid out for MS P Gothic; IPA P Gothic has its metrics.
     // Without these Qt falls back to a Latin font and the labels clip.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("IPA Pゴシック")});
     SetScreenCursor(&FScreenCursor);
 }
 

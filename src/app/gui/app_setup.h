@@ -10,13 +10,13 @@ inline constexpr char kApplicationTitle[] = "BRAMLOCH Fendrake";
 // icon, the fallbacks for the forms' font and the screen cursor. The screen
 // cursor is taken out again on destruction.
 class TApplicationSetup {
-public:
+  public:
     TApplicationSetup();
     ~TApplicationSetup();
     TApplicationSetup(const TApplicationSetup&) = delete;
     TApplicationSetup& operator=(const TApplicationSetup&) = delete;
 
-private:
+  private:
     TQtScreenCursor FScreenCursor;
 };
 

@@ -16,7 +16,7 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // standard message dialog of each kind and modal forms. The tests answer
 // through their own implementation.
 class TDialogs {
-public:
+  public:
     virtual ~TDialogs() = default;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // True only for "はい(&Y)".
@@ -29,11 +29,12 @@ public:
 enum class TMessageKind { Error, Confirmation, Information };
 
 // The standard message dialog of a kind with its caption, icon and buttons.
-std::unique_ptr<QMessageBox> MakeMessageBox(TMessageKind kind, const QString& text, QWidget* parent);
+std::unique_ptr<QMessageBox> MakeMessageBox(TMessageKind kind, const QString& text,
+                                            QWidget* parent);
 
 // The dialogs as the person at the screen sees them.
 class TQtDialogs : public TDialogs {
-public:
+  public:
     void ShowError(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& text) override;

@@ -19,7 +19,9 @@ std::optional<std::filesystem::path> TQtRunUi::ChooseOutputFile() {
     return std::filesystem::path(FSvd.FileName().toStdString());
 }
 
-bool TQtRunUi::Confirm(const std::string& text) { return FDialogs.Confirm(&FOwner, AnsiToDisplayText(text)); }
+bool TQtRunUi::Confirm(const std::string& text) {
+    return FDialogs.Confirm(&FOwner, AnsiToDisplayText(text));
+}
 
 bool TQtRunUi::WantsSelection() { return FCkbSelect.isChecked(); }
 
@@ -32,7 +34,9 @@ std::optional<TSectionSet> TQtRunUi::SelectSections() {
 
 void TQtRunUi::ReleaseSelection() { FSelection.reset(); }
 
-void TQtRunUi::ShowError(const std::string& text) { FDialogs.ShowError(&FOwner, AnsiToDisplayText(text)); }
+void TQtRunUi::ShowError(const std::string& text) {
+    FDialogs.ShowError(&FOwner, AnsiToDisplayText(text));
+}
 
 void TQtRunUi::ShowInformation(const std::string& text) {
     FDialogs.ShowInformation(&FOwner, AnsiToDisplayText(text));

@@ -16,7 +16,7 @@ class TfrmSelect;
 // What the run asks of the person at the screen, answered with the main
 // window's save dialog, message boxes and a selection dialog made for the run.
 class TQtRunUi : public TRunUi {
-public:
+  public:
     TQtRunUi(QWidget& owner, TSaveDialog& svd, TDialogs& dialogs, const QCheckBox& ckbSelect);
     ~TQtRunUi() override;
     TQtRunUi(const TQtRunUi&) = delete;
@@ -33,7 +33,7 @@ public:
     // The selection dialog of this run while it lives.
     TfrmSelect* Selection() const { return FSelection.get(); }
 
-private:
+  private:
     QWidget& FOwner;
     TSaveDialog& FSvd;
     TDialogs& FDialogs;

@@ -13,7 +13,8 @@ std::unique_ptr<QFileDialog> TQtSaveDialog::MakeDialog(QWidget* parent) const {
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt());
     dialog->setDefaultSuffix(DefaultExt());
     dialog->setNameFilters(Filter());
-    if (FilterIndex() >= 1 && FilterIndex() <= Filter().size()) dialog->selectNameFilter(Filter().at(FilterIndex() - 1));
+    if (FilterIndex() >= 1 && FilterIndex() <= Filter().size())
+        dialog->selectNameFilter(Filter().at(FilterIndex() - 1));
     if (!FileName().isEmpty()) dialog->selectFile(FileName());
     return dialog;
 }

@@ -12,7 +12,7 @@ namespace fendrake {
 // The file-save dialog component: its settings, and the file chosen last, from
 // which the next showing starts. The tests script their own Execute.
 class TSaveDialog {
-public:
+  public:
     virtual ~TSaveDialog() = default;
 
     // Shows the dialog; true when a file was chosen, which FileName then holds.
@@ -31,7 +31,7 @@ public:
     // No question before overwriting: whoever shows the dialog asks.
     bool OverwritePrompt() const { return false; }
 
-private:
+  private:
     QString FFileName;
     QString FDefaultExt;
     QStringList FFilter;
@@ -39,7 +39,7 @@ private:
 };
 
 class TQtSaveDialog : public TSaveDialog {
-public:
+  public:
     bool Execute(QWidget* parent) override;
     // The dialog as Execute shows it.
     std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent) const;

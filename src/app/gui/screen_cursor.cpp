@@ -25,7 +25,8 @@ TModalCursorScope::TModalCursorScope() {
 }
 
 TModalCursorScope::~TModalCursorScope() {
-    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) QGuiApplication::setOverrideCursor(*it);
+    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it)
+        QGuiApplication::setOverrideCursor(*it);
 }
 
 }  // namespace fendrake

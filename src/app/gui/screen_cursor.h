@@ -10,20 +10,20 @@ namespace fendrake {
 // The screen cursor on Qt: the hourglass is the application's override cursor,
 // set once however often it is asked for; the default cursor removes every override.
 class TQtScreenCursor : public TScreenCursor {
-public:
+  public:
     void SetCursor(TCursor cursor) override;
 };
 
 // Shows the ordinary cursor while a modal dialog is open and puts the screen
 // cursor back afterwards, as the toolkit does for its modal forms.
 class TModalCursorScope {
-public:
+  public:
     TModalCursorScope();
     ~TModalCursorScope();
     TModalCursorScope(const TModalCursorScope&) = delete;
     TModalCursorScope& operator=(const TModalCursorScope&) = delete;
 
-private:
+  private:
     std::vector<QCursor> FSaved;  // innermost first
 };
 

@@ -16,7 +16,8 @@ bool Save(QWidget& widget, const QDir& dir, const char* name) {
     QCoreApplication::processEvents();
     const QString path = dir.filePath(QString::fromLatin1(name));
     const bool saved = widget.grab().save(path, "PNG");
-    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", path.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save",
+                 path.toLocal8Bit().constData());
     return saved;
 }
 

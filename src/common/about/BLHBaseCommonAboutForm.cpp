@@ -42,8 +42,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 T_BLHBaseCommonAboutForm::T_BLHBaseCommonAboutForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       FUrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("_BLHBaseCommonAboutForm"));
     setWindowTitle(QStringLiteral("ProgramName のバージョン情報"));
@@ -73,13 +74,16 @@ T_BLHBaseCommonAboutForm::T_BLHBaseCommonAboutForm(QWidget* owner)
     memAppendix->setPalette(face);
 
     btnClose = MakeButton(this, "btnClose", QStringLiteral("閉じる(&C)"), 8);
-    btnJumpToUserRegSite = MakeButton(this, "btnJumpToUserRegSite", QStringLiteral("ユーザー登録ページへ(&R)"), 40);
-    btnContactSite = MakeButton(this, "btnContactSite", QStringLiteral("お問い合せフォームへ(&T)"), 72);
+    btnJumpToUserRegSite =
+        MakeButton(this, "btnJumpToUserRegSite", QStringLiteral("ユーザー登録ページへ(&R)"), 40);
+    btnContactSite =
+        MakeButton(this, "btnContactSite", QStringLiteral("お問い合せフォームへ(&T)"), 72);
     setTabOrder(btnClose, btnJumpToUserRegSite);
     setTabOrder(btnJumpToUserRegSite, btnContactSite);
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    connect(btnJumpToUserRegSite, &QPushButton::clicked, this, [this] { btnJumpToUserRegSiteClick(); });
+    connect(btnJumpToUserRegSite, &QPushButton::clicked, this,
+            [this] { btnJumpToUserRegSiteClick(); });
     connect(btnContactSite, &QPushButton::clicked, this, [this] { btnContactSiteClick(); });
 }
 

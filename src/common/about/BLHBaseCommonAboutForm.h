@@ -17,7 +17,7 @@ namespace fendrake {
 class T_BLHBaseCommonAboutForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit T_BLHBaseCommonAboutForm(QWidget* owner = nullptr);
 
     QLabel* imgAppIcon;
@@ -47,13 +47,13 @@ public:
     // application's error display and the dialog opens as it stands.
     void DoShow();
 
-protected:
+  protected:
     virtual void FormShow();
     void showEvent(QShowEvent* event) override;
 
     void SetLabelText(QLabel* label, const std::string& text);
 
-private:
+  private:
     void btnCloseClick();
     void btnJumpToUserRegSiteClick();
     void btnContactSiteClick();

@@ -11,7 +11,7 @@ namespace fendrake {
 class T_BLHGUICommonAboutForm : public T_BLHBaseCommonAboutForm {
     Q_OBJECT
 
-public:
+  public:
     explicit T_BLHGUICommonAboutForm(QWidget* owner = nullptr);
 
     void SetUseVersionInfo(bool value) { FUseVersionInfo = value; }
@@ -27,10 +27,10 @@ public:
     // the tests name another.
     void SetVersionInfoFile(std::string fileName) { FVersionInfoFile = std::move(fileName); }
 
-protected:
+  protected:
     void FormShow() override;
 
-private:
+  private:
     bool FUseVersionInfo = false;
     std::string FCompanyName;
     std::string FProductName;

@@ -6,7 +6,9 @@
 
 namespace fendrake {
 
-TCAboutForm::TCAboutForm(QObject* owner) : QObject(owner) { setObjectName(QStringLiteral("TCAboutForm")); }
+TCAboutForm::TCAboutForm(QObject* owner) : QObject(owner) {
+    setObjectName(QStringLiteral("TCAboutForm"));
+}
 
 void TCAboutForm::SetAppendix(const TStrings& lines) {
     if (&lines == &FAppendix) return;

@@ -13,7 +13,7 @@ namespace fendrake {
 class TCAboutForm : public QObject {
     Q_OBJECT
 
-public:
+  public:
     static constexpr const char* kDefaultInquiryURL = "https://www.example.com/bramloch/inquiry";
     static constexpr const char* kDefaultRegisterURL = "https://www.example.com/bramloch/register";
 
@@ -44,7 +44,7 @@ public:
     // Shows the about box modally; returns when it has been closed.
     void Execute();
 
-private:
+  private:
     std::string FRegisterURL = kDefaultRegisterURL;
     bool FEnableRegSite = true;
     std::string FInquiryURL = kDefaultInquiryURL;

@@ -17,8 +17,8 @@ void ShowMessage(QWidget* parent, const QString& message) {
             gErrorDisplay(parent, message);
             return;
         }
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
-                        parent);
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                        QMessageBox::Ok, parent);
         box.exec();
     } catch (...) {
         // Nothing is left to show it with; the error must not end the program.
@@ -44,6 +44,8 @@ void ShowApplicationException(QWidget* parent, const std::exception& error) {
     ShowMessage(parent, message);
 }
 
-void ShowApplicationException(QWidget* parent) { ShowMessage(parent, QStringLiteral("Unknown error")); }
+void ShowApplicationException(QWidget* parent) {
+    ShowMessage(parent, QStringLiteral("Unknown error"));
+}
 
 }  // namespace fendrake

@@ -9,7 +9,9 @@
 namespace fendrake {
 
 // Core texts are bytes in the ANSI code page; widgets hold Unicode.
-inline QString AnsiToQString(std::string_view ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
+inline QString AnsiToQString(std::string_view ansi) {
+    return QString::fromStdString(AnsiToUtf8(ansi));
+}
 inline std::string QStringToAnsi(const QString& text) { return Utf8ToAnsi(text.toStdString()); }
 
 // A message text with CR LF line breaks, as a widget shows it.

@@ -20,7 +20,7 @@ struct TCellValue {
 
 // A forward-only stream of result rows.
 class TCursorBackend {
-public:
+  public:
     virtual ~TCursorBackend() = default;
     virtual const std::vector<TColumnInfo>& Columns() const = 0;
     // Fills the row and returns true, or returns false past the last row.
@@ -29,7 +29,7 @@ public:
 
 // One logged-on database session. Errors raise EDatabaseError with the backend's text.
 class TSessionBackend {
-public:
+  public:
     virtual ~TSessionBackend() = default;
     // Runs a statement written in Oracle's dialect; a backend for another DBMS adapts it first.
     virtual std::unique_ptr<TCursorBackend> Execute(const std::string& sql) = 0;

@@ -13,7 +13,7 @@ class TADOQuery;
 // The database connection. Opening a query connects it when it is closed;
 // setting Connected to false closes every open query on it.
 class TADOConnection {
-public:
+  public:
     TADOConnection() = default;
     ~TADOConnection();
     TADOConnection(const TADOConnection&) = delete;
@@ -33,7 +33,7 @@ public:
     // The open session; connects first when needed.
     TSessionBackend& Session();
 
-private:
+  private:
     friend class TADOQuery;
     void Attach(TADOQuery* query) { queries_.insert(query); }
     void Detach(TADOQuery* query) { queries_.erase(query); }

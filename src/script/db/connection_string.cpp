@@ -14,7 +14,8 @@ constexpr const char* kProvider = "OraOLEDB.Oracle";
 bool NeedsQuotes(const std::string& value) {
     if (value.empty()) return false;
     if (value.find_first_of(";=\"'{}") != std::string::npos) return true;
-    return static_cast<unsigned char>(value.front()) <= ' ' || static_cast<unsigned char>(value.back()) <= ' ';
+    return static_cast<unsigned char>(value.front()) <= ' ' ||
+           static_cast<unsigned char>(value.back()) <= ' ';
 }
 
 std::string QuoteValue(const std::string& value) {
@@ -47,7 +48,8 @@ std::string TrimSpaces(std::string_view text) {
 std::string BuildConnectionString(const std::string& password, const std::string& userId,
                                   const std::string& dataSource) {
     return std::string("Provider=") + kProvider + ";Password=" + QuoteValue(password) +
-           ";Persist Security Info=True;User ID=" + QuoteValue(userId) + ";Data Source=" + QuoteValue(dataSource);
+           ";Persist Security Info=True;User ID=" + QuoteValue(userId) +
+           ";Data Source=" + QuoteValue(dataSource);
 }
 
 TLogonParams ParseConnectionString(const std::string& connectionString) {

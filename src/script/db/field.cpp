@@ -26,7 +26,8 @@ std::string TField::AsWholeNumberText() const {
     if (null_) return "0";
     std::string text = CanonicalNumberText(text_);
     if (!IsWholeNumberText(text)) {
-        throw EDatabaseError("'" + text_ + Ansi("' は ") + name_ + Ansi(" の有効な整数値ではありません"));
+        throw EDatabaseError("'" + text_ + Ansi("' は ") + name_ +
+                             Ansi(" の有効な整数値ではありません"));
     }
     return text;
 }
@@ -58,7 +59,7 @@ std::string CanonicalNumberText(std::string_view text) {
         negative = rest.front() == '-';
         rest.remove_prefix(1);
     }
-    std::string digits;  // every significant digit, integer part then fraction
+    std::string digits;      // every significant digit, integer part then fraction
     long pointPosition = 0;  // digits before the decimal point
     bool seenPoint = false;
     bool seenDigit = false;
@@ -81,9 +82,10 @@ std::string CanonicalNumberText(std::string_view text) {
         std::string_view exponentText = rest.substr(i + 1);
         if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
         long exponent = 0;
-        auto [end, ec] = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-        if (ec != std::errc() || end != exponentText.data() + exponentText.size() || exponent > 400 ||
-            exponent < -400) {
+        auto [end, ec] = std::from_chars(exponentText.data(),
+                                         exponentText.data() + exponentText.size(), exponent);
+        if (ec != std::errc() || end != exponentText.data() + exponentText.size() ||
+            exponent > 400 || exponent < -400) {
             return std::string(text);
         }
         pointPosition += exponent;
@@ -94,7 +96,8 @@ std::string CanonicalNumberText(std::string_view text) {
     digits.erase(0, lead);
     pointPosition -= static_cast<long>(lead);
     if (digits.empty()) return "0";
-    while (!digits.empty() && digits.back() == '0' && static_cast<long>(digits.size()) > pointPosition) {
+    while (!digits.empty() && digits.back() == '0' &&
+           static_cast<long>(digits.size()) > pointPosition) {
         digits.pop_back();
     }
     std::string out = negative ? "-" : "";

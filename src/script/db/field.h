@@ -11,7 +11,7 @@ enum class TFieldKind { Integer, Largeint, Decimal, Float, String };
 // One column of a query's current row. Texts are bytes in the ANSI code page;
 // numeric values are held as their canonical decimal text.
 class TField {
-public:
+  public:
     TField(std::string name, TFieldKind kind) : name_(std::move(name)), kind_(kind) {}
 
     const std::string& FieldName() const { return name_; }
@@ -30,7 +30,7 @@ public:
 
     void Assign(bool isNull, std::string text);
 
-private:
+  private:
     std::string name_;
     TFieldKind kind_;
     bool null_ = true;

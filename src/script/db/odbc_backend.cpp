@@ -1,9 +1,9 @@
 // The ODBC backend: a logon through unixODBC (for Oracle, Oracle's own driver) and
 // forward-only cursors that read every value as UTF-16 text.
-#include <strings.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <climits>

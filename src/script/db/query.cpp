@@ -7,7 +7,9 @@
 
 namespace fendrake {
 
-TADOQuery::TADOQuery(TADOConnection& connection) : connection_(connection) { connection_.Attach(this); }
+TADOQuery::TADOQuery(TADOConnection& connection) : connection_(connection) {
+    connection_.Attach(this);
+}
 
 TADOQuery::~TADOQuery() {
     Close();
@@ -43,7 +45,8 @@ void TADOQuery::Execute() {
     // Opening connects first when the connection is closed.
     std::unique_ptr<TCursorBackend> cursor = connection_.Session().Execute(SQL.Join("\r\n"));
     std::vector<TField> fields;
-    for (const TColumnInfo& column : cursor->Columns()) fields.emplace_back(column.name, column.kind);
+    for (const TColumnInfo& column : cursor->Columns())
+        fields.emplace_back(column.name, column.kind);
     cursor_ = std::move(cursor);
     fields_ = std::move(fields);
     previous_.reset();

@@ -16,7 +16,7 @@ class TADOConnection;
 // A query on a connection. Rows are streamed: the query holds the current row and
 // the one before it (and, after Prior, the one after), never the whole result.
 class TADOQuery {
-public:
+  public:
     explicit TADOQuery(TADOConnection& connection);
     ~TADOQuery();
     TADOQuery(const TADOQuery&) = delete;
@@ -40,7 +40,7 @@ public:
     // Matched without regard to case; an unknown name raises EDatabaseError naming it.
     TField& FieldByName(const std::string& name);
 
-private:
+  private:
     void Execute();
     void Materialize();  // carries out a pending rewind
     void Load(const std::vector<TCellValue>& row);

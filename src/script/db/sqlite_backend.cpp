@@ -34,7 +34,8 @@ std::optional<TFieldKind> KindOfDeclaredType(const char* declared) {
         type.find("DOUB") != std::string::npos) {
         return TFieldKind::Float;
     }
-    if (type.find("NUM") != std::string::npos || type.find("DEC") != std::string::npos) return TFieldKind::Decimal;
+    if (type.find("NUM") != std::string::npos || type.find("DEC") != std::string::npos)
+        return TFieldKind::Decimal;
     return TFieldKind::String;
 }
 
@@ -52,14 +53,15 @@ TFieldKind KindOfValue(int storageClass) {
 // Shortest text that reads back as the same double, then written out in full
 // decimal: 64.0 gives "64", 1e27 gives a 1 and 27 zeros.
 std::string DoubleText(double value) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return CanonicalNumberText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 class SqliteCursor : public TCursorBackend {
-public:
+  public:
     SqliteCursor(DatabaseHandle::pointer db, StatementHandle statement)
         : db_(db), statement_(std::move(statement)) {
         // Step once so that columns without a declared type take their kind from the first row.
@@ -68,7 +70,9 @@ public:
         for (int i = 0; i < count; ++i) {
             const char* name = sqlite3_column_name(statement_.get(), i);
             auto kind = KindOfDeclaredType(sqlite3_column_decltype(statement_.get(), i));
-            if (!kind) kind = hasRow_ ? KindOfValue(sqlite3_column_type(statement_.get(), i)) : TFieldKind::String;
+            if (!kind)
+                kind = hasRow_ ? KindOfValue(sqlite3_column_type(statement_.get(), i))
+                               : TFieldKind::String;
             columns_.push_back({Utf8ToAnsi(name != nullptr ? name : ""), *kind});
         }
         stepped_ = true;
@@ -85,7 +89,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Step() {
         const int rc = sqlite3_step(statement_.get());
         if (rc == SQLITE_ROW) {
@@ -114,7 +118,8 @@ private:
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
                 const int bytes = sqlite3_column_bytes(s, index);
-                cell.text = Utf8ToAnsi(std::string_view(text != nullptr ? text : "", static_cast<size_t>(bytes)));
+                cell.text = Utf8ToAnsi(
+                    std::string_view(text != nullptr ? text : "", static_cast<size_t>(bytes)));
                 if (columns_[static_cast<size_t>(index)].kind != TFieldKind::String) {
                     cell.text = CanonicalNumberText(cell.text);
                 }
@@ -130,7 +135,7 @@ private:
 };
 
 class SqliteSession : public TSessionBackend {
-public:
+  public:
     explicit SqliteSession(const std::string& ansiPath) {
         const std::string path = AnsiToUtf8(ansiPath);
         sqlite3* raw = nullptr;
@@ -138,15 +143,18 @@ public:
         const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK) {
-            throw EDatabaseError(Ansi("辞書スナップショット ") + ansiPath + Ansi(" を開けません: ") +
-                                 (raw != nullptr ? ErrorText(raw) : std::string(sqlite3_errstr(rc))));
+            throw EDatabaseError(
+                Ansi("辞書スナップショット ") + ansiPath + Ansi(" を開けません: ") +
+                (raw != nullptr ? ErrorText(raw) : std::string(sqlite3_errstr(rc))));
         }
         // Opening is lazy in SQLite; reading the schema proves the file is a database.
         char* error = nullptr;
-        if (sqlite3_exec(db_.get(), "select count(*) from sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+        if (sqlite3_exec(db_.get(), "select count(*) from sqlite_master", nullptr, nullptr,
+                         &error) != SQLITE_OK) {
             std::string text = Utf8ToAnsi(error != nullptr ? error : "");
             sqlite3_free(error);
-            throw EDatabaseError(Ansi("辞書スナップショット ") + ansiPath + Ansi(" を開けません: ") + text);
+            throw EDatabaseError(Ansi("辞書スナップショット ") + ansiPath +
+                                 Ansi(" を開けません: ") + text);
         }
     }
 
@@ -154,8 +162,8 @@ public:
         const std::string adapted = AnsiToUtf8(AdaptStatementForDbms(sql, "SQLite"));
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), adapted.c_str(), static_cast<int>(adapted.size()), &raw, &tail) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_.get(), adapted.c_str(), static_cast<int>(adapted.size()), &raw,
+                               &tail) != SQLITE_OK) {
             throw EDatabaseError(ErrorText(db_.get()));
         }
         StatementHandle statement(raw);
@@ -163,7 +171,7 @@ public:
         return std::make_unique<SqliteCursor>(db_.get(), std::move(statement));
     }
 
-private:
+  private:
     DatabaseHandle db_;
 };
 
