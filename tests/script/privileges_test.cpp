@@ -31,19 +31,11 @@ INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE
   ('SYS', 'HR', 'SCOTT', 'EMP_HIST', 'SELECT', 'YES');
 )sql";
 
-struct TWritten {
-    std::string bytes;
-    size_t count;
-};
+using TWritten = test::SectionOutput;
 
 TWritten WriteFrom(const std::string& sql) {
-    TestSnapshot snap(sql);
-    TestDatabase db(snap);
-    TempDir dir;
-    TScriptFile file(dir / "out.sql");
-    const size_t count = WritePrivileges(file, db.Qry3);
-    file.Close();
-    return {ReadFileBytes(dir / "out.sql"), count};
+    return test::WriteOnSnapshot(
+        sql, [](TScriptFile& file, TestDatabase& db) { return WritePrivileges(file, db.Qry3); });
 }
 
 TEST(PrivilegesTest, GrantsInSchemaAndObjectOrder) {

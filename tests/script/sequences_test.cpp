@@ -29,20 +29,14 @@ constexpr const char* kNullableSequences =
     "CREATE TABLE USER_SEQUENCES (SEQUENCE_NAME TEXT, MIN_VALUE, MAX_VALUE, INCREMENT_BY,"
     " CYCLE_FLAG TEXT, ORDER_FLAG TEXT, CACHE_SIZE, LAST_NUMBER);\n";
 
-struct TWritten {
-    std::string bytes;
-    size_t count;
-};
+using TWritten = test::SectionOutput;
 
 TWritten WriteFrom(const std::string& sql) {
-    TestSnapshot snap(sql);
-    TestDatabase db(snap);
-    TempDir dir;
-    TScriptFile file(dir / "out.sql");
-    const size_t count = WriteSequences(file, db.Qry3);
-    file.Close();
-    EXPECT_FALSE(db.Qry3.Active());
-    return {ReadFileBytes(dir / "out.sql"), count};
+    return test::WriteOnSnapshot(sql, [](TScriptFile& file, TestDatabase& db) {
+        const size_t count = WriteSequences(file, db.Qry3);
+        EXPECT_FALSE(db.Qry3.Active());
+        return count;
+    });
 }
 
 struct TSequenceCase {

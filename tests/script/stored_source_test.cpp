@@ -32,19 +32,12 @@ std::string Lines(const std::vector<std::string>& utf8Lines) {
     return out;
 }
 
-struct TWritten {
-    std::string bytes;
-    size_t count;
-};
+using TWritten = test::SectionOutput;
 
 TWritten WriteFrom(const std::string& sql, TSection section) {
-    TestSnapshot snap(sql);
-    TestDatabase db(snap);
-    TempDir dir;
-    TScriptFile file(dir / "out.sql");
-    const size_t count = WriteStoredSource(file, section, db.Qry, db.Qry3);
-    file.Close();
-    return {ReadFileBytes(dir / "out.sql"), count};
+    return test::WriteOnSnapshot(sql, [section](TScriptFile& file, TestDatabase& db) {
+        return WriteStoredSource(file, section, db.Qry, db.Qry3);
+    });
 }
 
 constexpr const char* kProcedureBanner =

@@ -21,19 +21,12 @@ using test::TestSnapshot;
 const std::string kOpening = ScriptLines(
     {" ", " ", " ", "-- SYNONYMS ----------------------------------------------------------", " "});
 
-struct TWritten {
-    std::string bytes;
-    size_t count;
-};
+using TWritten = test::SectionOutput;
 
 TWritten WriteFrom(const std::string& sql, const std::string& userName) {
-    TestSnapshot snap(sql);
-    TestDatabase db(snap);
-    TempDir dir;
-    TScriptFile file(dir / "out.sql");
-    const size_t count = WriteSynonyms(file, db.Qry3, userName);
-    file.Close();
-    return {ReadFileBytes(dir / "out.sql"), count};
+    return test::WriteOnSnapshot(sql, [&userName](TScriptFile& file, TestDatabase& db) {
+        return WriteSynonyms(file, db.Qry3, userName);
+    });
 }
 
 // Public and private synonyms on SCOTT's objects, owned by SCOTT and by others,

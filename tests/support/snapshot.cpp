@@ -58,6 +58,17 @@ std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer) {
     return ReadFileBytes(dir / "out.sql");
 }
 
+SectionOutput WriteOnSnapshot(const std::string& sql,
+                              const std::function<size_t(TScriptFile&, TestDatabase&)>& writer) {
+    TestSnapshot snapshot(sql);
+    TestDatabase db(snapshot);
+    TempDir dir;
+    TScriptFile file(dir / "out.sql");
+    const size_t count = writer(file, db);
+    file.Close();
+    return {ReadFileBytes(dir / "out.sql"), count};
+}
+
 std::string OpeningOf(TSection section) {
     const TSectionInfo& info = SectionInfo(section);
     std::string out = " \r\n \r\n \r\n" + std::string(info.banner) + "\r\n";

@@ -61,6 +61,15 @@ std::string ScriptLines(std::initializer_list<std::string> utf8Lines);
 // What a writer puts into a new script file, as bytes.
 std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer);
 
+// What a section writer puts into a new script file, and the count it returns,
+// on a snapshot built from the given SQL.
+struct SectionOutput {
+    std::string bytes;
+    size_t count;
+};
+SectionOutput WriteOnSnapshot(const std::string& sql,
+                              const std::function<size_t(TScriptFile&, TestDatabase&)>& writer);
+
 // The expected opening of a section: three blank lines, the banner, and the
 // blank line after it for the sections that have one.
 std::string OpeningOf(TSection section);
