@@ -302,7 +302,12 @@ int Main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(scale.sourceIndex ? repetitions : 1);
+            ->Repetitions(scale.sourceIndex ? repetitions : 1)
+            ->DisplayAggregatesOnly(true)
+            // The fastest run: on a shared machine, interference only ever adds time.
+            ->ComputeStatistics("min", [](const std::vector<double>& v) {
+                return *std::min_element(v.begin(), v.end());
+            });
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

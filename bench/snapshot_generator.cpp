@@ -342,7 +342,7 @@ struct TPoolColumn {
 // has, so that each table takes distinct ones. No XMLTYPE or object-type
 // columns: the program stops on a type it cannot name.
 constexpr std::array<TPoolColumn, 64> kColumnPool = {{
-    {"DESCRIPTION", TFamily::Name},
+    {"REMARKS", TFamily::Name},
     {"NAME", TFamily::Name},
     {"LOCAL_NAME", TFamily::Name},
     {"SHORT_CODE", TFamily::Code},
@@ -1159,21 +1159,21 @@ class TGenerator {
         const std::vector<TSubprogram> subs = Subprograms(table);
         const char* authid = rng_.Percent(20) ? "CURRENT_USER" : "DEFINER";
 
-        TUnit spec;
-        spec.Line("PACKAGE " + lower + (authid[0] == 'C' ? " AUTHID CURRENT_USER AS" : " AS"));
-        spec.Line("  /* $Header: " + lower + ".pls 120." + std::to_string(rng_.Between(1, 40)) +
-                  " " + table.module->prefix + " $ */");
-        spec.Line("  -- Table handler for " + table.name + ".");
-        spec.Blank();
-        spec.Line("  g_package CONSTANT VARCHAR2(30) := '" + name + "';");
-        spec.Blank();
+        TUnit heading;
+        heading.Line("PACKAGE " + lower + (authid[0] == 'C' ? " AUTHID CURRENT_USER AS" : " AS"));
+        heading.Line("  /* $Header: " + lower + ".pls 120." + std::to_string(rng_.Between(1, 40)) +
+                     " " + table.module->prefix + " $ */");
+        heading.Line("  -- Table handler for " + table.name + ".");
+        heading.Blank();
+        heading.Line("  g_package CONSTANT VARCHAR2(30) := '" + name + "';");
+        heading.Blank();
         for (const TSubprogram& sub : subs) {
-            CommentBlock(spec, table, sub);
-            AddLines(spec, "  ", Declaration(table, sub), ";");
-            spec.Blank();
+            CommentBlock(heading, table, sub);
+            AddLines(heading, "  ", Declaration(table, sub), ";");
+            heading.Blank();
         }
-        spec.Line("END " + lower + ";");
-        spec.Store(source_, name, "PACKAGE");
+        heading.Line("END " + lower + ";");
+        heading.Store(source_, name, "PACKAGE");
         ++sourceUnits_;
 
         const int64_t objectId = ++objectIds_;
@@ -1307,19 +1307,19 @@ class TGenerator {
         const std::string name = table.name + "_T";
         const std::string lower = Lower(name);
         const int64_t objectId = ++objectIds_;
-        TUnit spec;
-        spec.Line("TYPE " + lower + " AS OBJECT (");
+        TUnit heading;
+        heading.Line("TYPE " + lower + " AS OBJECT (");
         const size_t attributes = std::min<size_t>(table.columns.size(), 8);
         for (size_t a = 0; a < attributes; ++a) {
             const TColumn& column = table.columns[a];
             const bool numeric = column.type.dataType == "NUMBER";
-            spec.Line("  " + Lower(column.name) + " " + (numeric ? "NUMBER" : "VARCHAR2(4000)") +
-                      ",");
+            heading.Line("  " + Lower(column.name) + " " + (numeric ? "NUMBER" : "VARCHAR2(4000)") +
+                         ",");
         }
-        spec.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2,");
-        spec.Line("  MEMBER PROCEDURE validate");
-        spec.Line(");");
-        spec.Store(source_, name, "TYPE");
+        heading.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2,");
+        heading.Line("  MEMBER PROCEDURE validate");
+        heading.Line(");");
+        heading.Store(source_, name, "TYPE");
         ++sourceUnits_;
         procedures_.Row({name, "TO_STRING", objectId, 1, nullptr, "TYPE", "DEFINER"});
         procedures_.Row({name, "VALIDATE", objectId, 2, nullptr, "TYPE", "DEFINER"});

@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <cerrno>
 #include <stdexcept>
 
@@ -14,7 +16,7 @@ CodePage gAnsiCodePage = CodePage::Cp932;
 class Iconv {
   public:
     Iconv(const char* from, const char* to)
-        : cd_(iconv_open(to, from)), utf8Source(std::string_view(from) == "UTF-8") {
+        : cd_(iconv_open(to, from)), utf8Source_(std::string_view(from) == "UTF-8") {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
         }
@@ -26,6 +28,7 @@ class Iconv {
     // Converts the whole input; unconvertible or malformed input units become the
     // replacement, encoded in the target.
     std::string Convert(std::string_view in, std::string_view replacement, size_t unitSize) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start for a reused converter
         std::string out;
         out.reserve(in.size() + in.size() / 2 + 4);
         char* inPtr = const_cast<char*>(in.data());
@@ -42,7 +45,7 @@ class Iconv {
             // the next plausible start) and put the replacement in its place.
             out.append(replacement);
             size_t skip = std::min(unitSize, inLeft);
-            if (unitSize == 1 && utf8Source) {
+            if (unitSize == 1 && utf8Source_) {
                 // Skip the continuation bytes too, so one character gives one replacement.
                 while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80)
                     ++skip;
@@ -60,7 +63,7 @@ class Iconv {
 
   private:
     iconv_t cd_;
-    bool utf8Source;
+    bool utf8Source_;
 };
 
 size_t UnitSize(const char* from) {
@@ -72,6 +75,15 @@ std::string Replacement(const char* to) {
     std::string_view name(to);
     if (name.starts_with("UTF-16LE")) return std::string("?\0", 2);
     return "?";
+}
+
+// Opening a converter costs more than most conversions, and every text read from the
+// database is converted: each thread keeps its converters for reuse.
+Iconv& Converter(const char* from, const char* to) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Iconv>> converters;
+    std::unique_ptr<Iconv>& converter = converters[{from, to}];
+    if (converter == nullptr) converter = std::make_unique<Iconv>(from, to);
+    return *converter;
 }
 
 }  // namespace
@@ -90,8 +102,7 @@ bool IsLeadByte(unsigned char byte) {
 std::string ConvertText(std::string_view text, const char* from, const char* to) {
     if (text.empty()) return {};
     if (std::string_view(from) == to && std::string_view(from) != "UTF-8") return std::string(text);
-    Iconv cd(from, to);
-    return cd.Convert(text, Replacement(to), UnitSize(from));
+    return Converter(from, to).Convert(text, Replacement(to), UnitSize(from));
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {

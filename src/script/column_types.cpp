@@ -9,7 +9,9 @@ namespace fendrake {
 namespace {
 
 std::string Parenthesized(std::string_view name, const std::string& size) {
-    return " " + std::string(name) + "(" + size + ")";
+    std::string text = " ";
+    text.append(name).append("(").append(size).append(")");
+    return text;
 }
 
 // The national character set stores two bytes a character.
