@@ -1,11 +1,39 @@
 #include "cli_ui.h"
 
+#include <langinfo.h>
+#include <strings.h>
+
+#include <cstring>
+
 #include "codepage.h"
 
 namespace fendrake {
 
+namespace {
+
+// The terminal's character set from the locale; a plain C locale says nothing
+// about the terminal, and UTF-8 is then the best guess.
+std::string TerminalCodeset() {
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || *codeset == '\0' || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
+        strcasecmp(codeset, "ASCII") == 0) {
+        return "UTF-8";
+    }
+    return codeset;
+}
+
+std::string InTerminalCodeset(const std::string& ansi) {
+    try {
+        return ConvertText(ansi, CodePageName(AnsiCodePage()), TerminalCodeset().c_str());
+    } catch (const std::exception&) {
+        return AnsiToUtf8(ansi);  // a character set iconv does not know
+    }
+}
+
+}  // namespace
+
 std::string TCliRunUi::ForTerminal(const std::string& ansi) {
-    std::string text = AnsiToUtf8(ansi);
+    std::string text = InTerminalCodeset(ansi);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;

@@ -32,7 +32,8 @@ class TCliRunUi : public TRunUi {
     // The overwrite question refused for want of --force, as the reason the run stopped.
     const std::string& RefusedOverwrite() const { return refused_; }
 
-    // An ANSI message as the terminal shows it: UTF-8, line breaks as "\n".
+    // An ANSI message as the terminal shows it: in the locale's character set
+    // (UTF-8 under a plain C locale), line breaks as "\n".
     static std::string ForTerminal(const std::string& ansi);
 
   private:

@@ -1,9 +1,11 @@
+#include <clocale>
 #include <iostream>
 
 #include "cli_main.h"
 #include "messages.h"
 
 int main(int argc, char** argv) {
+    std::setlocale(LC_CTYPE, "");  // messages follow the terminal's character set
     fendrake::TCommonLibrary library;
     try {
         return fendrake::RunCli(argc, argv, std::cin, std::cout, std::cerr);
