@@ -34,13 +34,7 @@ std::string Unique(const std::string& table, const std::string& name, const std:
         "\"DEFERRABLE\", "
         "INDEX_NAME) VALUES ('" +
         name + "','U','" + table + "','" + deferrable + "','" + name + "');";
-    int position = 0;
-    for (const std::string& column : columns) {
-        sql +=
-            "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) "
-            "VALUES ('" +
-            name + "','" + table + "','" + column + "'," + std::to_string(++position) + ");";
-    }
+    sql += test::IndexColumnRows(name, table, columns);
     return sql;
 }
 

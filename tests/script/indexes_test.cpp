@@ -24,13 +24,7 @@ std::string Index(const std::string& name, const std::string& uniqueness, const 
         "INITIAL_EXTENT, "
         "NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES ('" +
         name + "','" + table + "','" + uniqueness + "'," + tablespace + "," + storage + ");";
-    int position = 0;
-    for (const std::string& column : columns) {
-        sql +=
-            "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) "
-            "VALUES ('" +
-            name + "','" + table + "','" + column + "'," + std::to_string(++position) + ");";
-    }
+    sql += test::IndexColumnRows(name, table, columns);
     return sql;
 }
 

@@ -29,13 +29,7 @@ std::string Key(const std::string& table, const std::string& name, const std::st
         "INITIAL_EXTENT, "
         "NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES ('" +
         name + "','" + table + "','UNIQUE'," + tablespace + "," + storage + ");";
-    int position = 0;
-    for (const std::string& column : columns) {
-        sql +=
-            "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) "
-            "VALUES ('" +
-            name + "','" + table + "','" + column + "'," + std::to_string(++position) + ");";
-    }
+    sql += test::IndexColumnRows(name, table, columns);
     return sql;
 }
 

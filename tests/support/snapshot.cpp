@@ -58,6 +58,19 @@ std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer) {
     return ReadFileBytes(dir / "out.sql");
 }
 
+std::string IndexColumnRows(const std::string& index, const std::string& table,
+                            std::initializer_list<std::string> columns) {
+    std::string sql;
+    int position = 0;
+    for (const std::string& column : columns) {
+        sql +=
+            "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) "
+            "VALUES ('" +
+            index + "','" + table + "','" + column + "'," + std::to_string(++position) + ");";
+    }
+    return sql;
+}
+
 SectionOutput WriteOnSnapshot(const std::string& sql,
                               const std::function<size_t(TScriptFile&, TestDatabase&)>& writer) {
     TestSnapshot snapshot(sql);

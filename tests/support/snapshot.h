@@ -61,6 +61,10 @@ std::string ScriptLines(std::initializer_list<std::string> utf8Lines);
 // What a writer puts into a new script file, as bytes.
 std::string ScriptOutput(const std::function<void(TScriptFile&)>& writer);
 
+// INSERTs of an index's USER_IND_COLUMNS rows, the columns in key order.
+std::string IndexColumnRows(const std::string& index, const std::string& table,
+                            std::initializer_list<std::string> columns);
+
 // What a section writer puts into a new script file, and the count it returns,
 // on a snapshot built from the given SQL.
 struct SectionOutput {
