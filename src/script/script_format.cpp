@@ -14,7 +14,8 @@ void WriteSectionOpening(TScriptFile& file, TSection section) {
 }
 
 void SetUpQuery(TADOQuery& query, std::initializer_list<std::string> lines) {
-    if (query.Active()) query.First();
+    // Going to the first row before closing would change nothing a caller can see,
+    // and on a forward-only cursor it would run the statement again.
     query.Close();
     query.SQL.Clear();
     for (const std::string& line : lines) query.SQL.Add(line);

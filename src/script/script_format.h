@@ -16,7 +16,7 @@ class TScriptFile;
 // Three blank lines and the banner, then one more blank line for the sections that have it.
 void WriteSectionOpening(TScriptFile& file, TSection section);
 
-// The set-up convention: rewind if open, close, clear, add the lines, mark prepared.
+// The set-up convention: close, clear, add the lines, mark prepared.
 void SetUpQuery(TADOQuery& query, std::initializer_list<std::string> lines);
 
 // Doubles every single quote, so the text stays one SQL literal.

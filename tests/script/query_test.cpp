@@ -70,6 +70,18 @@ TEST(Query, PriorStepsBackAndStaysOnTheFirstRow) {
     EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
 }
 
+TEST(Query, AFieldStaysValidWhenTheQueryRewinds) {
+    TestSnapshot snapshot(kRows);
+    TestDatabase db(snapshot);
+    Select(db.Qry, {"select ID from T order by ID"});
+    TField& id = db.Qry.FieldByName("ID");
+    db.Qry.Next();
+    db.Qry.Next();
+    db.Qry.First();
+    EXPECT_EQ(id.AsString(), "1");
+    EXPECT_EQ(&db.Qry.FieldByName("ID"), &id);
+}
+
 TEST(Query, EmptyResultIsAtEofAtOnce) {
     TestSnapshot snapshot(kRows);
     TestDatabase db(snapshot);

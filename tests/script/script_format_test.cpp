@@ -72,7 +72,7 @@ TEST(NumFieldToStr, ExactTextOfAnyWholeNumber) {
     EXPECT_THROW(NumFieldToStr(db.Qry.FieldByName("V")), EDatabaseError);  // abc
 }
 
-TEST(SetUpQuery, RewindsClosesAndReplacesTheStatement) {
+TEST(SetUpQuery, ClosesAndReplacesTheStatement) {
     test::TestSnapshot snapshot("CREATE TABLE N (ID); INSERT INTO N VALUES (1), (2);");
     test::TestDatabase db(snapshot);
     db.Qry.SQL.Add("select ID from N order by ID");

@@ -14,7 +14,7 @@ class TCliRunUi : public TRunUi {
   public:
     TCliRunUi(std::filesystem::path output, bool force, bool quiet, bool progress,
               std::ostream& err)
-        : output_(std::move(output)),
+        : output_(std::filesystem::absolute(output)),  // messages name the full path
           force_(force),
           quiet_(quiet),
           progress_(progress),

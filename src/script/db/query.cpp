@@ -38,21 +38,28 @@ void TADOQuery::Close() {
     position_ = 0;
     eof_ = true;
     empty_ = true;
-    rewindPending_ = false;
 }
 
 void TADOQuery::Execute() {
     // Opening connects first when the connection is closed.
     std::unique_ptr<TCursorBackend> cursor = connection_.Session().Execute(SQL.Join("\r\n"));
-    std::vector<TField> fields;
-    for (const TColumnInfo& column : cursor->Columns())
-        fields.emplace_back(column.name, column.kind);
+    // Running the same statement again (a rewind) keeps the field objects, so that a
+    // field a caller holds stays valid.
+    const std::vector<TColumnInfo>& columns = cursor->Columns();
+    bool sameColumns = fields_.size() == columns.size();
+    for (size_t i = 0; sameColumns && i < columns.size(); ++i) {
+        sameColumns =
+            fields_[i].FieldName() == columns[i].name && fields_[i].Kind() == columns[i].kind;
+    }
+    if (!sameColumns) {
+        std::vector<TField> fields;
+        for (const TColumnInfo& column : columns) fields.emplace_back(column.name, column.kind);
+        fields_ = std::move(fields);
+    }
     cursor_ = std::move(cursor);
-    fields_ = std::move(fields);
     previous_.reset();
     ahead_.reset();
     position_ = 0;
-    rewindPending_ = false;
     std::vector<TCellValue> row;
     empty_ = !cursor_->Fetch(row);
     eof_ = empty_;
@@ -79,28 +86,18 @@ bool TADOQuery::FetchNext(std::vector<TCellValue>& row) {
     return cursor_->Fetch(row);
 }
 
-void TADOQuery::Materialize() {
-    if (!rewindPending_) return;
+void TADOQuery::First() {
+    if (!Active()) return;
+    if (position_ == 0) {
+        eof_ = empty_;
+        return;
+    }
     // Forward-only cursors rewind by running the statement again.
     Execute();
 }
 
-void TADOQuery::First() {
-    if (!Active()) return;
-    if (position_ == 0 && !rewindPending_) {
-        eof_ = empty_;
-        return;
-    }
-    // Deferred: a query that is rewound and then closed, as every set-up does,
-    // never runs its statement again.
-    rewindPending_ = true;
-    position_ = 0;
-    eof_ = empty_;
-}
-
 void TADOQuery::Next() {
     if (!Active() || eof_) return;
-    Materialize();
     std::vector<TCellValue> row;
     if (!FetchNext(row)) {
         eof_ = true;  // the last row stays current
@@ -116,7 +113,6 @@ void TADOQuery::Prior() {
         eof_ = false;
         return;
     }
-    Materialize();
     eof_ = false;
     if (previous_) {
         ahead_ = std::move(current_);
@@ -133,7 +129,6 @@ void TADOQuery::Prior() {
 }
 
 TField& TADOQuery::FieldByName(const std::string& name) {
-    Materialize();
     for (TField& field : fields_) {
         if (strcasecmp(field.FieldName().c_str(), name.c_str()) == 0) return field;
     }

@@ -42,7 +42,6 @@ class TADOQuery {
 
   private:
     void Execute();
-    void Materialize();  // carries out a pending rewind
     void Load(const std::vector<TCellValue>& row);
     bool FetchNext(std::vector<TCellValue>& row);
 
@@ -55,7 +54,6 @@ class TADOQuery {
     long position_ = 0;
     bool eof_ = true;
     bool empty_ = true;
-    bool rewindPending_ = false;
 };
 
 }  // namespace fendrake
