@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sqlite_handles.h"
+
 namespace fendrake::bench {
 
 int64_t TSnapshotCounts::TotalRows() const {
@@ -29,15 +31,6 @@ int64_t TSnapshotCounts::TotalRows() const {
 std::filesystem::path DefaultSchemaSql() { return FENDRAKE_BENCH_SCHEMA_SQL; }
 
 namespace {
-
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
     throw std::runtime_error(what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
@@ -152,7 +145,7 @@ class TInsert {
   private:
     sqlite3* db_;
     size_t columnCount_;
-    StatementHandle statement_;
+    SqliteStatement statement_;
     int64_t rows_ = 0;
 };
 
@@ -1439,7 +1432,7 @@ TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql,
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(temporary.c_str(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        DatabaseHandle db(raw);
+        SqliteDatabase db(raw);
         if (rc != SQLITE_OK) Fail(raw, "open " + temporary.string());
         // A throw-away file: no journal, no syncs.
         Exec(db.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");

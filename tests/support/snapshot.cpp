@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "connection_string.h"
+#include "sqlite_handles.h"
 
 namespace fendrake::test {
 namespace fs = std::filesystem;
@@ -93,7 +94,7 @@ void RunSqlOnFile(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    SqliteDatabase db(raw);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot open " + file.string());
     char* error = nullptr;
     if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

@@ -9,18 +9,10 @@
 #include "codepage.h"
 #include "dialect.h"
 #include "exception.h"
+#include "sqlite_handles.h"
 
 namespace fendrake {
 namespace {
-
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 std::string ErrorText(sqlite3* db) { return Utf8ToAnsi(sqlite3_errmsg(db)); }
 
@@ -62,7 +54,7 @@ std::string DoubleText(double value) {
 
 class SqliteCursor : public TCursorBackend {
   public:
-    SqliteCursor(DatabaseHandle::pointer db, StatementHandle statement)
+    SqliteCursor(SqliteDatabase::pointer db, SqliteStatement statement)
         : db_(db), statement_(std::move(statement)) {
         // Step once so that columns without a declared type take their kind from the first row.
         Step();
@@ -127,8 +119,8 @@ class SqliteCursor : public TCursorBackend {
         }
     }
 
-    DatabaseHandle::pointer db_;
-    StatementHandle statement_;
+    SqliteDatabase::pointer db_;
+    SqliteStatement statement_;
     std::vector<TColumnInfo> columns_;
     bool hasRow_ = false;
     bool stepped_ = false;  // a row was stepped to and not yet handed out
@@ -166,13 +158,13 @@ class SqliteSession : public TSessionBackend {
                                &tail) != SQLITE_OK) {
             throw EDatabaseError(ErrorText(db_.get()));
         }
-        StatementHandle statement(raw);
+        SqliteStatement statement(raw);
         if (statement == nullptr) throw EDatabaseError(Ansi("実行する文がありません"));
         return std::make_unique<SqliteCursor>(db_.get(), std::move(statement));
     }
 
   private:
-    DatabaseHandle db_;
+    SqliteDatabase db_;
 };
 
 }  // namespace
