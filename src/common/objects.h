@@ -9,13 +9,6 @@ namespace fendrake {
 struct TClassInfo {
     const char* name;
     const TClassInfo* parent;
-
-    bool InheritsFrom(const TClassInfo* other) const {
-        for (const TClassInfo* c = this; c != nullptr; c = c->parent) {
-            if (c == other) return true;
-        }
-        return false;
-    }
 };
 using TClass = const TClassInfo*;
 

@@ -22,7 +22,6 @@ class TScriptFile {
     void WriteBlankLine() { WriteLine(" "); }
     void WriteEmptyLine() { WriteLine(""); }
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
 
   private:
     struct Closer {

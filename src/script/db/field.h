@@ -16,7 +16,6 @@ class TField {
 
     const std::string& FieldName() const { return name_; }
     TFieldKind Kind() const { return kind_; }
-    bool IsLargeint() const { return kind_ == TFieldKind::Largeint; }
 
     bool IsNull() const { return null_; }
     // A NULL reads as the empty text.
