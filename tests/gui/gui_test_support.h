@@ -1,16 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "MainUnit.h"
 #include "dialogs.h"
 #include "error_display.h"
+#include "inifile.h"
 #include "save_dialog.h"
+#include "snapshot.h"
 
 namespace fendrake::test {
 
@@ -85,5 +91,34 @@ void ClickCheckBox(QCheckBox* box);
 
 // Runs the action on the modal dialog the next call opens, once its event loop runs.
 void OnNextModal(std::function<void(QWidget&)> action);
+
+// A main window whose settings live in a temporary directory and whose dialogs
+// the test answers.
+struct TTestMainForm {
+    explicit TTestMainForm(const std::function<void(TIniFile&)>& settings = {}) {
+        if (settings) {
+            TIniFile ini(dir / "Fendrake.ini");
+            settings(ini);
+        }
+        auto saveDialog = std::make_unique<TScriptedSaveDialog>();
+        svd = saveDialog.get();
+        TMainFormOptions options;
+        options.settingsDir = QString::fromStdString(dir.Path().string());
+        options.saveDialog = std::move(saveDialog);
+        options.dialogs = &dialogs;
+        form = std::make_unique<TMainForm>(std::move(options));
+    }
+    // Shown and active, so that focus and accelerators act as on the screen.
+    void Show() {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    TempDir dir;
+    TScriptedDialogs dialogs;
+    TScriptedSaveDialog* svd = nullptr;
+    std::unique_ptr<TMainForm> form;
+};
 
 }  // namespace fendrake::test

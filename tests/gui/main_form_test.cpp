@@ -27,36 +27,8 @@ namespace {
 
 using test::TempDir;
 using test::TScriptedDialogs;
-using test::TScriptedSaveDialog;
 
-// A main window whose settings live in a temporary directory and whose dialogs
-// the test answers.
-struct Window {
-    explicit Window(const std::function<void(TIniFile&)>& settings = {}) {
-        if (settings) {
-            TIniFile ini(dir / "Fendrake.ini");
-            settings(ini);
-        }
-        auto saveDialog = std::make_unique<TScriptedSaveDialog>();
-        svd = saveDialog.get();
-        TMainFormOptions options;
-        options.settingsDir = QString::fromStdString(dir.Path().string());
-        options.saveDialog = std::move(saveDialog);
-        options.dialogs = &dialogs;
-        form = std::make_unique<TMainForm>(std::move(options));
-    }
-    // Shown and active, so that focus and accelerators act as on the screen.
-    void Show() {
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    TempDir dir;
-    TScriptedDialogs dialogs;
-    TScriptedSaveDialog* svd = nullptr;
-    std::unique_ptr<TMainForm> form;
-};
+using Window = test::TTestMainForm;
 
 QString TextOf(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();

@@ -35,28 +35,21 @@ const char* kDictionary =
 std::string Banner(TSection section) { return std::string(SectionInfo(section).banner); }
 
 struct Session {
-    Session() : snapshot(kDictionary) {
-        TIniFile ini(dir / "Fendrake.ini");
-        ini.WriteString("USED", "DBNAME", Utf8ToAnsi(snapshot.Service()));
-        ini.WriteString("USED", "USERNAME", "SCOTT");
-        auto saveDialog = std::make_unique<test::TScriptedSaveDialog>();
-        svd = saveDialog.get();
-        TMainFormOptions options;
-        options.settingsDir = QString::fromStdString(dir.Path().string());
-        options.saveDialog = std::move(saveDialog);
-        options.dialogs = &dialogs;
-        form = std::make_unique<TMainForm>(std::move(options));
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Session()
+        : snapshot(kDictionary), window([this](TIniFile& ini) {
+              ini.WriteString("USED", "DBNAME", Utf8ToAnsi(snapshot.Service()));
+              ini.WriteString("USED", "USERNAME", "SCOTT");
+          }) {
+        window.Show();
     }
     QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
 
-    test::TempDir dir;
     test::TestSnapshot snapshot;
-    test::TScriptedDialogs dialogs;
-    test::TScriptedSaveDialog* svd = nullptr;
-    std::unique_ptr<TMainForm> form;
+    test::TTestMainForm window;
+    test::TempDir& dir = window.dir;
+    test::TScriptedDialogs& dialogs = window.dialogs;
+    test::TScriptedSaveDialog*& svd = window.svd;
+    std::unique_ptr<TMainForm>& form = window.form;
 };
 
 TEST(WholeRun, ClickedThroughWithSelection) {

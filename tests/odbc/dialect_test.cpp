@@ -55,6 +55,9 @@ struct TAdaptCase {
     std::string expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TAdaptCase& c, std::ostream* os) { *os << c.name; }
+
 class AdaptForSqlite : public ::testing::TestWithParam<TAdaptCase> {};
 
 TEST_P(AdaptForSqlite, GivesTheExpectedStatement) {
