@@ -85,18 +85,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     SetPrimaryKeysSQL(Qry2);
     std::string userName;
 
-    class SelectedSectionsUi : public TCliRunUi {
-      public:
-        SelectedSectionsUi(const TCliOptions& o, bool progress, std::ostream& e)
-            : TCliRunUi(o.output, o.force, o.quiet, progress, e), sections_(o.sections) {}
-        bool WantsSelection() override { return !sections_.all(); }
-        std::optional<TSectionSet> SelectSections() override { return sections_; }
-
-      private:
-        TSectionSet sections_;
-    };
     const bool progress = isatty(STDERR_FILENO) && !options.quiet;
-    SelectedSectionsUi ui(options, progress, err);
+    TCliRunUi ui(options, progress, err);
     TGenerationRun run(ui, TRunContext{connection, Qry, Qry2, Qry3, userName, nullptr});
     const TRunEnd end =
         run.Execute(Utf8ToAnsi(options.user), Utf8ToAnsi(password), Utf8ToAnsi(options.service));

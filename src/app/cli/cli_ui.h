@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli_options.h"
 #include "generation_run.h"
 
 namespace fendrake {
@@ -12,18 +13,19 @@ namespace fendrake {
 // the error stream in the terminal's encoding.
 class TCliRunUi : public TRunUi {
   public:
-    TCliRunUi(std::filesystem::path output, bool force, bool quiet, bool progress,
-              std::ostream& err)
-        : output_(std::filesystem::absolute(output)),  // messages name the full path
-          force_(force),
-          quiet_(quiet),
+    TCliRunUi(const TCliOptions& options, bool progress, std::ostream& err)
+        : output_(std::filesystem::absolute(options.output)),  // messages name the full path
+          sections_(options.sections),
+          force_(options.force),
+          quiet_(options.quiet),
           progress_(progress),
           err_(err) {}
 
     std::optional<std::filesystem::path> ChooseOutputFile() override;
     bool Confirm(const std::string& text) override;
-    bool WantsSelection() override { return false; }
-    std::optional<TSectionSet> SelectSections() override { return std::nullopt; }
+    // --sections stands for the selection dialog: all sixteen need no selection.
+    bool WantsSelection() override { return !sections_.all(); }
+    std::optional<TSectionSet> SelectSections() override { return sections_; }
     void ReleaseSelection() override {}
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
@@ -38,6 +40,7 @@ class TCliRunUi : public TRunUi {
 
   private:
     std::filesystem::path output_;
+    TSectionSet sections_;
     bool force_;
     bool quiet_;
     bool progress_;
