@@ -474,12 +474,38 @@ struct TStorage {
 };
 
 constexpr int64_t kMaxExtents = 2147483645;
+
+// The knobs that differ between the two mixes of objects.
+struct TMix {
+    int minColumns, maxColumns;
+    std::array<int, 7> indexWeights;  // tables with 1, 2, ... indexes, the key's included
+    std::array<int, 3> indexWidths;   // below these picks an index has 1, 2, 3 columns, else 4
+    int keyPercent;                   // tables with a primary key (an IOT always has one)
+    int uniquePercent;                // secondary indexes that are unique
+    int uniqueConstraintPercent;      // unique indexes that back a constraint
+    int checkTablePercent;            // tables with user-named checks
+    int tableCommentPercent, columnCommentPercent;
+    int minTableGrants, maxTableGrants;
+    int minTriggerFields, maxTriggerFields;
+    int minProcedureSteps, maxProcedureSteps;
+    int minTypeMembers, maxTypeMembers;
+};
+
+constexpr TMix kApplicationMix = {5,  35, {35, 25, 18, 10, 6, 4, 2}, {60, 90, 100}, 97, 28, 40, 15,
+                                  40, 25, 1,  5, 2, 14, 3, 12, 0, 0};
+constexpr TMix kScaledMix = {5,  25, {62, 28, 8, 2, 0, 0, 0}, {50, 80, 95}, 100, 68, 100, 50,
+                             100, 33, 1, 3, 80, 200, 30, 65, 15, 35};
+
+const TMix& MixOf(TSnapshotShape shape) {
+    return shape == TSnapshotShape::Scaled ? kScaledMix : kApplicationMix;
+}
 constexpr const char* kTriggerAction = "PL/SQL     ";  // blank-padded in Oracle
 
 class TGenerator {
   public:
     TGenerator(sqlite3* db, const TSnapshotOptions& options)
         : options_(options),
+          mix_(MixOf(options.shape)),
           rng_(options.seed),
           instance_(db, "V$INSTANCE",
                     {"INSTANCE_NUMBER", "INSTANCE_NAME", "HOST_NAME", "VERSION", "STARTUP_TIME",
@@ -563,7 +589,7 @@ class TGenerator {
         table.name =
             std::string(table.module->prefix) + "_" + table.noun->plural + "_" + Padded(index, 5);
 
-        const size_t width = static_cast<size_t>(rng_.Between(5, 35));
+        const size_t width = static_cast<size_t>(rng_.Between(mix_.minColumns, mix_.maxColumns));
         TColumn key{std::string(table.noun->singular) + "_ID", TFamily::Id,
                     TypeOf(TFamily::Id, rng_), false};
         table.columns.push_back(std::move(key));
@@ -651,7 +677,7 @@ class TGenerator {
             indexStorage = SegmentStorage(TStorageKind::Assm, dataTablespace);
 
         WriteNotNullChecks(table);
-        const bool hasKey = kind == TStorageKind::Iot || rng_.Percent(97);
+        const bool hasKey = kind == TStorageKind::Iot || rng_.Percent(mix_.keyPercent);
         if (hasKey) WritePrimaryKey(table, kind, indexStorage);
         WriteSecondaryIndexes(table, hasKey, kind, indexStorage);
         WriteUserChecks(table);
@@ -672,7 +698,7 @@ class TGenerator {
 
     void WriteComments(const TTable& table, const char* type) {
         std::string comment;
-        if (rng_.Percent(40)) {
+        if (rng_.Percent(mix_.tableCommentPercent)) {
             if (rng_.Percent(20)) {
                 comment = rng_.Pick(kJapaneseComments);
             } else {
@@ -684,7 +710,7 @@ class TGenerator {
         }
         tableComments_.Row({table.name, type, comment.empty() ? TValue(nullptr) : TValue(comment)});
         for (const TColumn& column : table.columns) {
-            if (rng_.Percent(25)) {
+            if (rng_.Percent(mix_.columnCommentPercent)) {
                 const std::string text = rng_.Percent(15)
                                              ? std::string(rng_.Pick(kJapaneseComments)) + "コード"
                                              : Lower(column.name) + " of the " +
@@ -717,8 +743,8 @@ class TGenerator {
     }
 
     void WriteUserChecks(const TTable& table) {
-        if (!rng_.Percent(15)) return;
-        const int count = rng_.Between(1, 2);
+        if (!rng_.Percent(mix_.checkTablePercent)) return;
+        const int count = options_.shape == TSnapshotShape::Scaled ? 1 : rng_.Between(1, 2);
         int written = 0;
         for (size_t i = 1; i < table.columns.size() && written < count; ++i) {
             const TColumn& column = table.columns[i];
@@ -742,6 +768,12 @@ class TGenerator {
             ++written;
             Constraint(table.name + "_CK" + std::to_string(written), "C", table.name, condition,
                        "NOT DEFERRABLE", "USER NAME", nullptr);
+        }
+        // The scaled mix wants its checks on tables without such columns too.
+        if (written == 0 && options_.shape == TSnapshotShape::Scaled) {
+            const std::string key = Lower(table.columns[0].name);
+            Constraint(table.name + "_CK1", "C", table.name, key + " > 0", "NOT DEFERRABLE",
+                       "USER NAME", nullptr);
         }
     }
 
@@ -770,13 +802,13 @@ class TGenerator {
         keyNames_.push_back(name);
     }
 
-    // 1 to 7 indexes a table, most tables few: about 2.4 on average.
+    // Most tables have few indexes: about 2.4 on average in the application mix
+    // (1 to 7), 1.5 in the scaled one (1 to 4).
     int IndexCount() {
-        constexpr std::array<int, 7> kWeights = {35, 25, 18, 10, 6, 4, 2};
         int pick = rng_.Below(100);
-        for (size_t i = 0; i < kWeights.size(); ++i) {
-            if (pick < kWeights[i]) return static_cast<int>(i) + 1;
-            pick -= kWeights[i];
+        for (size_t i = 0; i < mix_.indexWeights.size(); ++i) {
+            if (pick < mix_.indexWeights[i]) return static_cast<int>(i) + 1;
+            pick -= mix_.indexWeights[i];
         }
         return 1;
     }
@@ -792,9 +824,11 @@ class TGenerator {
         int unique = 0, nonUnique = 0, functional = 0;
         for (int n = 0; n < count; ++n) {
             const int pick = rng_.Below(100);
-            const size_t width = std::min<size_t>(candidates.size(), pick < 60   ? 1
-                                                                     : pick < 90 ? 2
-                                                                                 : 3);
+            const size_t width = std::min<size_t>(candidates.size(),
+                                                  pick < mix_.indexWidths[0]   ? 1
+                                                  : pick < mix_.indexWidths[1] ? 2
+                                                  : pick < mix_.indexWidths[2] ? 3
+                                                                               : 4);
             std::vector<size_t> chosen;
             for (size_t k = 0; k < width; ++k) {
                 size_t c = candidates[static_cast<size_t>(
@@ -812,12 +846,12 @@ class TGenerator {
                     1, table.columns[chosen[0]].type.length, rng_.Percent(50) ? "DESC" : "ASC");
                 continue;
             }
-            const bool isUnique = kindPick < 28;
+            const bool isUnique = kindPick < mix_.uniquePercent;
             const bool bitmap = !isUnique && kindPick >= 97 && kind != TStorageKind::Temporary;
             const std::string name = table.name + (isUnique ? "_U" + std::to_string(++unique)
                                                             : "_N" + std::to_string(++nonUnique));
             // Some unique keys are constraints; a deferrable one sits on a non-unique index.
-            const bool constraint = isUnique && rng_.Percent(40);
+            const bool constraint = isUnique && rng_.Percent(mix_.uniqueConstraintPercent);
             const bool deferrable = constraint && rng_.Percent(10);
             Index(name, bitmap ? "BITMAP" : "NORMAL", table, isUnique && !deferrable, storage);
             int position = 0;
@@ -874,6 +908,10 @@ class TGenerator {
     void WriteObjectsOf(int index) {
         const TTable& table = model_[static_cast<size_t>(index)];
         WriteTableGrants(table);
+        if (options_.shape == TSnapshotShape::Scaled) {
+            WriteScaledObjectsOf(index, table);
+            return;
+        }
         switch (index % 5) {
             case 0:
                 WriteSequence(table);
@@ -891,6 +929,28 @@ class TGenerator {
             WriteStandalone(table, "PROCEDURE");
         if (index % 25 == 17 || index % 25 == 22) WriteStandalone(table, "FUNCTION");
         if (index % 100 == 4) WriteType(table);
+    }
+
+    // Every other table brings a sequence; per hundred tables come five packages
+    // with their bodies, five procedures, five functions, six triggers and two
+    // types with their bodies: thirty units.
+    void WriteScaledObjectsOf(int index, const TTable& table) {
+        if (index % 2 == 0) WriteSequence(table);
+        switch (index % 20) {
+            case 1:
+                WritePackage(table);
+                break;
+            case 3:
+                WriteStandalone(table, "PROCEDURE");
+                break;
+            case 5:
+                WriteStandalone(table, "FUNCTION");
+                break;
+            default:
+                break;
+        }
+        if (index % 50 == 7 || index % 50 == 23 || index % 50 == 39) WriteTrigger(table);
+        if (index % 50 == 9) WriteType(table);
     }
 
     void WriteSequence(const TTable& table) {
@@ -1221,7 +1281,7 @@ class TGenerator {
                   (function ? "sums" : "purges") + " " + t);
         unit.Line("  l_total NUMBER := 0;");
         unit.Line("BEGIN");
-        const int steps = rng_.Between(3, 12);
+        const int steps = rng_.Between(mix_.minProcedureSteps, mix_.maxProcedureSteps);
         for (int s = 0; s < steps; ++s) {
             const TColumn& column = table.columns[static_cast<size_t>(
                 rng_.Below(static_cast<int>(table.columns.size())))];
@@ -1275,7 +1335,7 @@ class TGenerator {
             unit.Line("  IF INSERTING AND :NEW." + key + " IS NULL THEN");
             unit.Line("    SELECT " + t + "_s.NEXTVAL INTO :NEW." + key + " FROM dual;");
             unit.Line("  END IF;");
-            const int fields = rng_.Between(2, 14);
+            const int fields = rng_.Between(mix_.minTriggerFields, mix_.maxTriggerFields);
             for (int f = 0; f < fields; ++f) {
                 const TColumn& column = table.columns[static_cast<size_t>(
                     rng_.Below(static_cast<int>(table.columns.size())))];
@@ -1309,6 +1369,12 @@ class TGenerator {
             heading.Line("  " + Lower(column.name) + " " + (numeric ? "NUMBER" : "VARCHAR2(4000)") +
                          ",");
         }
+        // Getters of the attributes, in the scaled mix only.
+        const int members =
+            mix_.maxTypeMembers > 0 ? rng_.Between(mix_.minTypeMembers, mix_.maxTypeMembers) : 0;
+        const std::string key = Lower(table.columns[0].name);
+        for (int m = 1; m <= members; ++m)
+            heading.Line("  MEMBER FUNCTION get_" + key + "_" + std::to_string(m) + " RETURN NUMBER,");
         heading.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2,");
         heading.Line("  MEMBER PROCEDURE validate");
         heading.Line(");");
@@ -1319,6 +1385,15 @@ class TGenerator {
 
         TUnit body;
         body.Line("TYPE BODY " + lower + " AS");
+        for (int m = 1; m <= members; ++m) {
+            const std::string getter = "get_" + key + "_" + std::to_string(m);
+            body.Line("  MEMBER FUNCTION " + getter + " RETURN NUMBER IS");
+            body.Line("  BEGIN");
+            body.Line("    -- the key, offset for the " + std::to_string(m) + ". view of it");
+            body.Line("    RETURN " + key + " + " + std::to_string(m) + ";");
+            body.Line("  END " + getter + ";");
+            body.Blank();
+        }
         body.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2 IS");
         body.Line("  BEGIN");
         body.Line("    RETURN '" + table.name + "(' || " + Lower(table.columns[0].name) +
@@ -1348,7 +1423,7 @@ class TGenerator {
             "APPS", "REPORTER", "APP_READ_ROLE", "APP_WRITE_ROLE", "PUBLIC", "INTEGRATION_USER"};
         constexpr std::array<const char*, 7> kPrivileges = {
             "SELECT", "SELECT", "SELECT", "INSERT", "UPDATE", "DELETE", "REFERENCES"};
-        const int count = rng_.Between(1, 5);
+        const int count = rng_.Between(mix_.minTableGrants, mix_.maxTableGrants);
         const int first = rng_.Below(static_cast<int>(kGrantees.size()));
         for (int g = 0; g < count; ++g) {
             const char* grantee = kGrantees[static_cast<size_t>(first + g) % kGrantees.size()];
@@ -1398,6 +1473,7 @@ class TGenerator {
     }
 
     const TSnapshotOptions& options_;
+    const TMix& mix_;
     TRandom rng_;
     std::vector<TTable> model_;
     std::vector<std::string> keyNames_;

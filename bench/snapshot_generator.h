@@ -6,10 +6,18 @@
 
 namespace fendrake::bench {
 
+// Two mixes of objects. Application: a large packaged application's schema
+// (wide tables, many indexes and units). Scaled: per 1,000 tables about 15
+// columns a table, 1,500 indexes, 1,000 primary keys, 500 checks, 300 unique
+// constraints, 500 sequences, 300 units of every kind averaging 200 lines,
+// 1,000 table and 5,000 column comments, 1,000 synonyms and 3,000 grants.
+enum class TSnapshotShape { Application, Scaled };
+
 // What a synthetic dictionary is built from. Every other count follows from the
 // number of tables, so one number sets the scale.
 struct TSnapshotOptions {
     int tables = 5000;
+    TSnapshotShape shape = TSnapshotShape::Application;
     uint64_t seed = 1;
     std::string user = "BENCH";
     // An index on USER_SOURCE (NAME, TYPE, LINE), as Oracle's own dictionary has

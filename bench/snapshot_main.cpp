@@ -12,10 +12,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: fendrake-bench-snapshot --output PATH [--tables N] [--seed S] [--user NAME]\n"
-    "                               [--source-index] [--schema PATH] [--force] [--quiet]\n"
-    "  --tables N   tables in the dictionary (default 5000); every other object\n"
-    "               count follows from it\n"
+    "usage: fendrake-bench-snapshot --output PATH [--tables N | --scale N] [--seed S]\n"
+    "                               [--user NAME] [--source-index] [--schema PATH]\n"
+    "                               [--force] [--quiet]\n"
+    "  --tables N   tables in the dictionary (default 5000), in the application mix;\n"
+    "               every other object count follows from it\n"
+    "  --scale N    N thousand tables in the scaled mix: per thousand tables about\n"
+    "               15 columns a table, 1,500 indexes, 1,000 primary keys, 500 checks,\n"
+    "               300 unique constraints, 500 sequences, 300 units of about 200\n"
+    "               lines, 1,000 table and 5,000 column comments, 1,000 synonyms and\n"
+    "               3,000 grants\n"
+    "  --output PATH, --out PATH  the snapshot to write\n"
     "  --seed S     seed of the generator (default 1); same seed and scale, same file\n"
     "  --user NAME  schema user the dictionary belongs to (default BENCH)\n"
     "  --source-index  also index USER_SOURCE (NAME, TYPE, LINE), as Oracle's\n"
@@ -62,7 +69,7 @@ int main(int argc, char** argv) {
             options.sourceIndex = true;
         } else if (arg == "--quiet") {
             quiet = true;
-        } else if (arg == "--output") {
+        } else if (arg == "--output" || arg == "--out") {
             if (!value(text)) return Usage("--output needs a path");
             output = text;
         } else if (arg == "--schema") {
@@ -76,6 +83,13 @@ int main(int argc, char** argv) {
                 return Usage("--tables needs a number from 1 to 1000000");
             }
             options.tables = static_cast<int>(number);
+            options.shape = fendrake::bench::TSnapshotShape::Application;
+        } else if (arg == "--scale") {
+            if (!value(text) || !ParseNumber(text, number) || number < 1 || number > 1000) {
+                return Usage("--scale needs a number from 1 to 1000");
+            }
+            options.tables = static_cast<int>(number) * 1000;
+            options.shape = fendrake::bench::TSnapshotShape::Scaled;
         } else if (arg == "--seed") {
             if (!value(text) || !ParseNumber(text, number)) return Usage("--seed needs a number");
             options.seed = number;
