@@ -491,10 +491,12 @@ struct TMix {
     int minTypeMembers, maxTypeMembers;
 };
 
-constexpr TMix kApplicationMix = {5,  35, {35, 25, 18, 10, 6, 4, 2}, {60, 90, 100}, 97, 28, 40, 15,
-                                  40, 25, 1,  5, 2, 14, 3, 12, 0, 0};
-constexpr TMix kScaledMix = {5,  25, {62, 28, 8, 2, 0, 0, 0}, {50, 80, 95}, 100, 68, 100, 50,
-                             100, 33, 1, 3, 80, 200, 30, 65, 15, 35};
+constexpr TMix kApplicationMix = {
+    5, 35, {35, 25, 18, 10, 6, 4, 2}, {60, 90, 100}, 97, 28, 40, 15, 40, 25, 1, 5, 2, 14, 3, 12,
+    0, 0};
+constexpr TMix kScaledMix = {
+    5,  25, {62, 28, 8, 2, 0, 0, 0}, {50, 80, 95}, 100, 68, 100, 50, 100, 33, 1, 3, 80, 200, 30, 65,
+    15, 35};
 
 const TMix& MixOf(TSnapshotShape shape) {
     return shape == TSnapshotShape::Scaled ? kScaledMix : kApplicationMix;
@@ -824,11 +826,11 @@ class TGenerator {
         int unique = 0, nonUnique = 0, functional = 0;
         for (int n = 0; n < count; ++n) {
             const int pick = rng_.Below(100);
-            const size_t width = std::min<size_t>(candidates.size(),
-                                                  pick < mix_.indexWidths[0]   ? 1
-                                                  : pick < mix_.indexWidths[1] ? 2
-                                                  : pick < mix_.indexWidths[2] ? 3
-                                                                               : 4);
+            const size_t width =
+                std::min<size_t>(candidates.size(), pick < mix_.indexWidths[0]   ? 1
+                                                    : pick < mix_.indexWidths[1] ? 2
+                                                    : pick < mix_.indexWidths[2] ? 3
+                                                                                 : 4);
             std::vector<size_t> chosen;
             for (size_t k = 0; k < width; ++k) {
                 size_t c = candidates[static_cast<size_t>(
@@ -1374,7 +1376,8 @@ class TGenerator {
             mix_.maxTypeMembers > 0 ? rng_.Between(mix_.minTypeMembers, mix_.maxTypeMembers) : 0;
         const std::string key = Lower(table.columns[0].name);
         for (int m = 1; m <= members; ++m)
-            heading.Line("  MEMBER FUNCTION get_" + key + "_" + std::to_string(m) + " RETURN NUMBER,");
+            heading.Line("  MEMBER FUNCTION get_" + key + "_" + std::to_string(m) +
+                         " RETURN NUMBER,");
         heading.Line("  MEMBER FUNCTION to_string RETURN VARCHAR2,");
         heading.Line("  MEMBER PROCEDURE validate");
         heading.Line(");");

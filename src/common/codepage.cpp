@@ -3,9 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
-#include <cerrno>
 #include <stdexcept>
 
 namespace fendrake {
@@ -27,9 +27,10 @@ class Iconv {
 
     // Converts the whole input; unconvertible or malformed input units become the
     // replacement, encoded in the target.
-    std::string Convert(std::string_view in, std::string_view replacement, size_t unitSize) {
+    void Convert(std::string_view in, std::string_view replacement, size_t unitSize,
+                 std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start for a reused converter
-        std::string out;
+        out.clear();
         out.reserve(in.size() + in.size() / 2 + 4);
         char* inPtr = const_cast<char*>(in.data());
         size_t inLeft = in.size();
@@ -58,7 +59,6 @@ class Iconv {
         size_t outLeft = sizeof buffer;
         iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
         out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        return out;
     }
 
   private:
@@ -69,6 +69,11 @@ class Iconv {
 size_t UnitSize(const char* from) {
     std::string_view name(from);
     return name.starts_with("UTF-16") ? 2 : 1;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string Replacement(const char* to) {
@@ -99,14 +104,33 @@ bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+void ConvertTextInto(std::string_view text, const char* from, const char* to, std::string& out) {
+    const bool same = std::string_view(from) == to && std::string_view(from) != "UTF-8";
+    // Both code pages and UTF-8 hold ASCII as it is, and most dictionary text is
+    // ASCII: it needs no converter.
+    const auto keepsAscii = [](std::string_view name) {
+        return name == "UTF-8" || name == "CP932";
+    };
+    const bool asciiKept = keepsAscii(from) && keepsAscii(to);
+    if (text.empty() || same || (asciiKept && IsAscii(text))) {
+        out.assign(text);
+        return;
+    }
+    Converter(from, to).Convert(text, Replacement(to), UnitSize(from), out);
+}
+
 std::string ConvertText(std::string_view text, const char* from, const char* to) {
-    if (text.empty()) return {};
-    if (std::string_view(from) == to && std::string_view(from) != "UTF-8") return std::string(text);
-    return Converter(from, to).Convert(text, Replacement(to), UnitSize(from));
+    std::string out;
+    ConvertTextInto(text, from, to, out);
+    return out;
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
     return ConvertText(utf8, "UTF-8", CodePageName(gAnsiCodePage));
+}
+
+void Utf8ToAnsiInto(std::string_view utf8, std::string& out) {
+    ConvertTextInto(utf8, "UTF-8", CodePageName(gAnsiCodePage), out);
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -22,8 +22,11 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf16ToAnsi(std::u16string_view utf16);
 std::u16string AnsiToUtf16(std::string_view ansi);
+// Utf8ToAnsi into a string the caller keeps, so that its buffer is reused.
+void Utf8ToAnsiInto(std::string_view utf8, std::string& out);
 
 // Converts between two explicitly named code pages (iconv names).
 std::string ConvertText(std::string_view text, const char* from, const char* to);
+void ConvertTextInto(std::string_view text, const char* from, const char* to, std::string& out);
 
 }  // namespace fendrake

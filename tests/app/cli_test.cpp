@@ -120,6 +120,26 @@ TEST_F(CliTest, UsageErrorsAreExitTwo) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));
 }
 
+TEST_F(CliTest, TraceSqlWritesEachStatementAsSent) {
+    const std::string trace = (dir_ / "sent.sql").string();
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--trace-sql", trace})), 0);
+    std::string sent = test::ReadFileBytes(trace);
+    for (char& c : sent) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(sent.starts_with("select t.table_name,")) << sent.substr(0, 80);
+    EXPECT_TRUE(sent.ends_with(";\n"));
+    size_t sequences = 0;
+    for (size_t at = sent.find("from user_sequences"); at != std::string::npos;
+         at = sent.find("from user_sequences", at + 1)) {
+        ++sequences;
+    }
+    EXPECT_EQ(sequences, 1u);
+
+    EXPECT_EQ(Cli(With(Base("other.sql"), {"--trace-sql", (dir_ / "no" / "sent.sql").string()})),
+              2);
+    EXPECT_NE(err_.str().find("--trace-sql"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "other.sql"));
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(Cli({"--help"}), 0);
     EXPECT_NE(out_.str().find("--password-stdin"), std::string::npos);

@@ -221,6 +221,21 @@ TEST(Connection, BadStatementRaisesTheBackendText) {
     }
 }
 
+TEST(Connection, StatementLogSeesEveryStatementAsSent) {
+    TestSnapshot snapshot(kRows);
+    TestDatabase db(snapshot);
+    std::vector<std::string> sent;
+    db.ADOConnection.SetStatementLog([&sent](const std::string& sql) { sent.push_back(sql); });
+    Select(db.Qry, {"select a.ID from T a, T b", "where a.ID = b.ID(+) order by a.ID"});
+    db.Qry.Next();
+    db.Qry.First();  // a rewind runs the statement again
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], sent[1]);
+    // The outer join as the snapshot receives it.
+    EXPECT_NE(sent[0].find("LEFT JOIN"), std::string::npos) << sent[0];
+    EXPECT_EQ(sent[0].find("(+)"), std::string::npos) << sent[0];
+}
+
 TEST(ConnectionString, KeepsItsFormAndQuotesWhatCouldInject) {
     EXPECT_EQ(BuildConnectionString("tiger", "SCOTT", "ORCL"),
               "Provider=OraOLEDB.Oracle;Password=tiger;Persist Security Info=True;User "

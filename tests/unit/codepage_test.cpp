@@ -22,6 +22,34 @@ TEST(CodePage, Utf16Conversions) {
     EXPECT_EQ(AnsiToUtf16("\x81\x40x"), u"\u3000x");
 }
 
+// Converting into a string the caller keeps must replace what it held, whichever
+// way the text goes: unchanged ASCII, through the converter, or replaced.
+TEST(CodePage, ConvertingIntoAKeptStringReplacesItsText) {
+    struct Case {
+        CodePage page;
+        const char* utf8;
+        const char* ansi;
+    };
+    const Case cases[] = {
+        {CodePage::Cp932, "select \\ ~ from dual", "select \\ ~ from dual"},
+        {CodePage::Cp932, "表", "\x95\x5C"},
+        {CodePage::Cp932, "a\xF0\x9F\x98\x80", "a?"},
+        {CodePage::Cp932, "", ""},
+        {CodePage::Utf8, "plain", "plain"},
+        {CodePage::Utf8, "終", "終"},
+        {CodePage::Utf8, "a\xFFz", "a?z"},  // malformed UTF-8 is replaced, not passed on
+    };
+    std::string kept(100, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        SetAnsiCodePage(c.page);
+        Utf8ToAnsiInto(c.utf8, kept);
+        EXPECT_EQ(kept, c.ansi);
+        EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi);
+    }
+    SetAnsiCodePage(CodePage::Cp932);
+}
+
 TEST(CodePage, LeadBytesFollowTheCodePageInForce) {
     EXPECT_TRUE(IsLeadByte(0x81));
     EXPECT_TRUE(IsLeadByte(0xFC));

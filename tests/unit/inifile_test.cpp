@@ -100,7 +100,8 @@ TEST_F(IniFileTest, UnwritableDirectoryRaisesAndLeavesTheFile) {
         // Root may write anywhere: the attempt is made by an unprivileged child.
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? TryWriteWithoutTheRight(path_) : 2);
+        if (child == 0)
+            _exit(setgid(65534) == 0 && setuid(65534) == 0 ? TryWriteWithoutTheRight(path_) : 2);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));

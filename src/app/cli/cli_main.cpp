@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <fstream>
 
 #include "cli_options.h"
 #include "cli_ui.h"
@@ -43,6 +44,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     TCliOptions options;
     std::string sectionList;
     std::string encoding = "cp932";
+    std::string statementLogPath;
     CLI::App app{"Writes a script that recreates an Oracle user's schema objects.", "fendrake-cli"};
     app.set_version_flag("--version", std::string("fendrake-cli ") + FENDRAKE_VERSION);
     app.add_option("--user", options.user, "Oracle user name")->required();
@@ -60,6 +62,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_flag("--password-stdin", options.passwordFromStdin,
                  "Read the password from the first line of standard input "
                  "(else FENDRAKE_PASSWORD, else asked on the terminal)");
+    app.add_option("--trace-sql", statementLogPath,
+                   "Debugging: also write every statement sent to the database to this file, "
+                   "in UTF-8, each ending in ';'")
+        ->group("Debugging");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -84,12 +90,30 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     TADOQuery Qry(connection), Qry2(connection), Qry3(connection);
     SetPrimaryKeysSQL(Qry2);
     std::string userName;
+    std::ofstream statementLog;
+    if (!statementLogPath.empty()) {
+        statementLog.open(statementLogPath, std::ios::binary | std::ios::trunc);
+        if (!statementLog) {
+            err << "--trace-sql: cannot write " << statementLogPath << std::endl;
+            return kExitUsage;
+        }
+        connection.SetStatementLog([&statementLog](const std::string& sent) {
+            statementLog << AnsiToUtf8(sent) << ";\n";
+        });
+    }
 
     const bool progress = isatty(STDERR_FILENO) && !options.quiet;
     TCliRunUi ui(options, progress, err);
     TGenerationRun run(ui, TRunContext{connection, Qry, Qry2, Qry3, userName, nullptr});
     const TRunEnd end =
         run.Execute(Utf8ToAnsi(options.user), Utf8ToAnsi(password), Utf8ToAnsi(options.service));
+    if (statementLog.is_open()) {
+        statementLog.close();
+        if (!statementLog) {
+            err << "--trace-sql: writing " << statementLogPath << " failed" << std::endl;
+            return kExitFailure;
+        }
+    }
     if (end == TRunEnd::Completed) return 0;
     if (!ui.RefusedOverwrite().empty()) {
         err << TCliRunUi::ForTerminal(ui.RefusedOverwrite()) << "\n(--force overwrites it)"

@@ -31,8 +31,12 @@ class TCursorBackend {
 class TSessionBackend {
   public:
     virtual ~TSessionBackend() = default;
-    // Runs a statement written in Oracle's dialect; a backend for another DBMS adapts it first.
-    virtual std::unique_ptr<TCursorBackend> Execute(const std::string& sql) = 0;
+    // A statement written in Oracle's dialect as this backend sends it (ANSI).
+    virtual std::string Adapt(const std::string& oracleSql) const = 0;
+    // Runs a statement that Adapt has made.
+    virtual std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) = 0;
+    // Runs a statement written in Oracle's dialect.
+    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) { return Run(Adapt(sql)); }
 };
 
 struct TLogonParams {

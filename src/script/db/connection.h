@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +34,11 @@ class TADOConnection {
     // The open session; connects first when needed.
     TSessionBackend& Session();
 
+    // Called with every statement as it is sent (ANSI), before it runs: a debugging aid.
+    void SetStatementLog(std::function<void(const std::string&)> log) {
+        statementLog_ = std::move(log);
+    }
+
   private:
     friend class TADOQuery;
     void Attach(TADOQuery* query) { queries_.insert(query); }
@@ -41,6 +47,7 @@ class TADOConnection {
     std::string connectionString_;
     std::unique_ptr<TSessionBackend> session_;
     std::set<TADOQuery*> queries_;
+    std::function<void(const std::string&)> statementLog_;
 };
 
 }  // namespace fendrake

@@ -36,9 +36,14 @@ int32_t TField::AsInteger() const { return ParseWhole<int32_t>(*this); }
 
 int64_t TField::AsLargeint() const { return ParseWhole<int64_t>(*this); }
 
-void TField::Assign(bool isNull, std::string text) {
+void TField::Assign(bool isNull, std::string_view text) {
     null_ = isNull;
-    text_ = isNull ? std::string() : std::move(text);
+    // Assigning in place keeps the buffer, so reading row after row allocates nothing.
+    if (isNull) {
+        text_.clear();
+    } else {
+        text_.assign(text);
+    }
 }
 
 bool IsWholeNumberText(std::string_view text) {

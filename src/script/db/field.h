@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace fendrake {
 
@@ -27,7 +28,7 @@ class TField {
     // A value that is not a whole number raises EDatabaseError.
     std::string AsWholeNumberText() const;
 
-    void Assign(bool isNull, std::string text);
+    void Assign(bool isNull, std::string_view text);
 
   private:
     std::string name_;

@@ -233,9 +233,12 @@ class TOdbcSession : public TSessionBackend {
     explicit TOdbcSession(std::shared_ptr<TOdbcConnection> connection)
         : connection_(std::move(connection)) {}
 
-    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
-        return std::make_unique<TOdbcCursor>(connection_,
-                                             AdaptStatementForDbms(sql, connection_->dbmsName));
+    std::string Adapt(const std::string& oracleSql) const override {
+        return AdaptStatementForDbms(oracleSql, connection_->dbmsName);
+    }
+
+    std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) override {
+        return std::make_unique<TOdbcCursor>(connection_, adaptedSql);
     }
 
   private:

@@ -33,8 +33,8 @@ void TADOQuery::Close() {
     cursor_.reset();
     fields_.clear();
     current_.clear();
-    previous_.reset();
-    ahead_.reset();
+    hasPrevious_ = false;
+    hasAhead_ = false;
     position_ = 0;
     eof_ = true;
     empty_ = true;
@@ -42,7 +42,10 @@ void TADOQuery::Close() {
 
 void TADOQuery::Execute() {
     // Opening connects first when the connection is closed.
-    std::unique_ptr<TCursorBackend> cursor = connection_.Session().Execute(SQL.Join("\r\n"));
+    TSessionBackend& session = connection_.Session();
+    const std::string sent = session.Adapt(SQL.Join("\r\n"));
+    if (connection_.statementLog_) connection_.statementLog_(sent);
+    std::unique_ptr<TCursorBackend> cursor = session.Run(sent);
     // Running the same statement again (a rewind) keeps the field objects, so that a
     // field a caller holds stays valid.
     const std::vector<TColumnInfo>& columns = cursor->Columns();
@@ -57,33 +60,32 @@ void TADOQuery::Execute() {
         fields_ = std::move(fields);
     }
     cursor_ = std::move(cursor);
-    previous_.reset();
-    ahead_.reset();
+    hasPrevious_ = false;
+    hasAhead_ = false;
     position_ = 0;
-    std::vector<TCellValue> row;
-    empty_ = !cursor_->Fetch(row);
+    empty_ = !cursor_->Fetch(current_);
     eof_ = empty_;
-    Load(empty_ ? std::vector<TCellValue>(fields_.size()) : row);
+    if (empty_) current_.assign(fields_.size(), TCellValue{});
+    Load();
 }
 
-void TADOQuery::Load(const std::vector<TCellValue>& row) {
-    current_ = row;
+void TADOQuery::Load() {
     for (size_t i = 0; i < fields_.size(); ++i) {
-        if (i < row.size()) {
-            fields_[i].Assign(row[i].isNull, row[i].text);
+        if (i < current_.size()) {
+            fields_[i].Assign(current_[i].isNull, current_[i].text);
         } else {
             fields_[i].Assign(true, {});
         }
     }
 }
 
-bool TADOQuery::FetchNext(std::vector<TCellValue>& row) {
-    if (ahead_) {
-        row = std::move(*ahead_);
-        ahead_.reset();
+bool TADOQuery::FetchNext() {
+    if (hasAhead_) {
+        std::swap(fetched_, ahead_);
+        hasAhead_ = false;
         return true;
     }
-    return cursor_->Fetch(row);
+    return cursor_->Fetch(fetched_);
 }
 
 void TADOQuery::First() {
@@ -98,13 +100,14 @@ void TADOQuery::First() {
 
 void TADOQuery::Next() {
     if (!Active() || eof_) return;
-    std::vector<TCellValue> row;
-    if (!FetchNext(row)) {
+    if (!FetchNext()) {
         eof_ = true;  // the last row stays current
         return;
     }
-    previous_ = std::move(current_);
-    Load(row);
+    std::swap(previous_, current_);
+    hasPrevious_ = true;
+    std::swap(current_, fetched_);
+    Load();
     ++position_;
 }
 
@@ -114,11 +117,12 @@ void TADOQuery::Prior() {
         return;
     }
     eof_ = false;
-    if (previous_) {
-        ahead_ = std::move(current_);
-        std::vector<TCellValue> row = std::move(*previous_);
-        previous_.reset();
-        Load(row);
+    if (hasPrevious_) {
+        std::swap(ahead_, current_);
+        hasAhead_ = true;
+        std::swap(current_, previous_);
+        hasPrevious_ = false;
+        Load();
         --position_;
         return;
     }

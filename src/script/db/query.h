@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,15 +41,19 @@ class TADOQuery {
 
   private:
     void Execute();
-    void Load(const std::vector<TCellValue>& row);
-    bool FetchNext(std::vector<TCellValue>& row);
+    void Load();
+    bool FetchNext();
 
     TADOConnection& connection_;
     std::unique_ptr<TCursorBackend> cursor_;
     std::vector<TField> fields_;
+    // The rows are swapped, never copied, so their buffers are reused row after row.
     std::vector<TCellValue> current_;
-    std::optional<std::vector<TCellValue>> previous_;
-    std::optional<std::vector<TCellValue>> ahead_;  // the row after the current one, after Prior
+    std::vector<TCellValue> previous_;
+    std::vector<TCellValue> ahead_;  // the row after the current one, after Prior
+    std::vector<TCellValue> fetched_;
+    bool hasPrevious_ = false;
+    bool hasAhead_ = false;
     long position_ = 0;
     bool eof_ = true;
     bool empty_ = true;

@@ -101,17 +101,22 @@ class SqliteCursor : public TCursorBackend {
             case SQLITE_NULL:
                 cell.text.clear();
                 break;
-            case SQLITE_INTEGER:
-                cell.text = std::to_string(sqlite3_column_int64(s, index));
+            case SQLITE_INTEGER: {
+                char digits[24];
+                const auto [end, ec] =
+                    std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(s, index));
+                cell.text.assign(digits, end);
                 break;
+            }
             case SQLITE_FLOAT:
                 cell.text = DoubleText(sqlite3_column_double(s, index));
                 break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
                 const int bytes = sqlite3_column_bytes(s, index);
-                cell.text = Utf8ToAnsi(
-                    std::string_view(text != nullptr ? text : "", static_cast<size_t>(bytes)));
+                Utf8ToAnsiInto(
+                    std::string_view(text != nullptr ? text : "", static_cast<size_t>(bytes)),
+                    cell.text);
                 if (columns_[static_cast<size_t>(index)].kind != TFieldKind::String) {
                     cell.text = CanonicalNumberText(cell.text);
                 }
@@ -150,8 +155,12 @@ class SqliteSession : public TSessionBackend {
         }
     }
 
-    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
-        const std::string adapted = AnsiToUtf8(AdaptStatementForDbms(sql, "SQLite"));
+    std::string Adapt(const std::string& oracleSql) const override {
+        return AdaptStatementForDbms(oracleSql, "SQLite");
+    }
+
+    std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) override {
+        const std::string adapted = AnsiToUtf8(adaptedSql);
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db_.get(), adapted.c_str(), static_cast<int>(adapted.size()), &raw,
