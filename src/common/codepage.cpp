@@ -13,6 +13,14 @@ namespace {
 
 CodePage gAnsiCodePage = CodePage::Cp932;
 
+// UTF-16LE code units, by their second (high) byte.
+bool IsHighSurrogate(const char* unit) {
+    return (static_cast<unsigned char>(unit[1]) & 0xFC) == 0xD8;
+}
+bool IsLowSurrogate(const char* unit) {
+    return (static_cast<unsigned char>(unit[1]) & 0xFC) == 0xDC;
+}
+
 class Iconv {
   public:
     Iconv(const char* from, const char* to)
@@ -50,6 +58,10 @@ class Iconv {
                 // Skip the continuation bytes too, so one character gives one replacement.
                 while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80)
                     ++skip;
+            }
+            if (unitSize == 2 && inLeft >= 4 && IsHighSurrogate(inPtr) &&
+                IsLowSurrogate(inPtr + 2)) {
+                skip = 4;  // a pair is one character: one replacement
             }
             inPtr += skip;
             inLeft -= skip;
@@ -138,8 +150,20 @@ std::string AnsiToUtf8(std::string_view ansi) {
 }
 
 std::string Utf16ToAnsi(std::u16string_view utf16) {
+    std::string out;
+    Utf16ToAnsiInto(utf16, out);
+    return out;
+}
+
+void Utf16ToAnsiInto(std::u16string_view utf16, std::string& out) {
+    if (std::all_of(utf16.begin(), utf16.end(), [](char16_t c) { return c < 0x80; })) {
+        out.resize(utf16.size());
+        std::transform(utf16.begin(), utf16.end(), out.begin(),
+                       [](char16_t c) { return static_cast<char>(c); });
+        return;
+    }
     std::string_view bytes(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2);
-    return ConvertText(bytes, "UTF-16LE", CodePageName(gAnsiCodePage));
+    ConvertTextInto(bytes, "UTF-16LE", CodePageName(gAnsiCodePage), out);
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi) {

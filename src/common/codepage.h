@@ -24,6 +24,7 @@ std::string Utf16ToAnsi(std::u16string_view utf16);
 std::u16string AnsiToUtf16(std::string_view ansi);
 // Utf8ToAnsi into a string the caller keeps, so that its buffer is reused.
 void Utf8ToAnsiInto(std::string_view utf8, std::string& out);
+void Utf16ToAnsiInto(std::u16string_view utf16, std::string& out);
 
 // Converts between two explicitly named code pages (iconv names).
 std::string ConvertText(std::string_view text, const char* from, const char* to);

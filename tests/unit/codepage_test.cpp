@@ -50,6 +50,26 @@ TEST(CodePage, ConvertingIntoAKeptStringReplacesItsText) {
     SetAnsiCodePage(CodePage::Cp932);
 }
 
+TEST(CodePage, Utf16IntoAKeptStringReplacesItsText) {
+    struct Case {
+        std::u16string utf16;
+        const char* ansi;
+    };
+    const Case cases[] = {
+        {u"select \\ ~", "select \\ ~"},
+        {u"\u8868", "\x95\x5C"},
+        {u"a\U0001F600", "a?"},
+        {std::u16string(u"a") + char16_t{0xD800} + u"z", "a?z"},  // a lone surrogate
+        {u"", ""},
+    };
+    std::string kept(100, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ansi);
+        Utf16ToAnsiInto(c.utf16, kept);
+        EXPECT_EQ(kept, c.ansi);
+    }
+}
+
 TEST(CodePage, LeadBytesFollowTheCodePageInForce) {
     EXPECT_TRUE(IsLeadByte(0x81));
     EXPECT_TRUE(IsLeadByte(0xFC));

@@ -153,7 +153,7 @@ class TOdbcCursor : public TCursorBackend {
         }
         if (!SQL_SUCCEEDED(rc)) Fail("Cannot fetch a row", rc);
         row.resize(columns_.size());
-        for (size_t i = 0; i < columns_.size(); ++i) row[i] = ReadCell(i);
+        for (size_t i = 0; i < columns_.size(); ++i) ReadCell(i, row[i]);
         return true;
     }
 
@@ -191,10 +191,11 @@ class TOdbcCursor : public TCursorBackend {
     }
 
     // Reads the whole value in chunks: a long value (LONG, CLOB) is never cut.
-    TCellValue ReadCell(size_t index) {
+    void ReadCell(size_t index, TCellValue& cell) {
         const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(index + 1);
         const size_t capacity = buffer_.size() - 1;  // characters besides the terminator
-        std::u16string utf16;
+        std::u16string& utf16 = utf16_;
+        utf16.clear();
         for (;;) {
             SQLLEN indicator = 0;
             const SQLRETURN rc =
@@ -202,7 +203,11 @@ class TOdbcCursor : public TCursorBackend {
                            static_cast<SQLLEN>(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
             if (rc == SQL_NO_DATA) break;
             if (!SQL_SUCCEEDED(rc)) Fail("Cannot read column " + columns_[index].name, rc);
-            if (indicator == SQL_NULL_DATA) return TCellValue{true, {}};
+            if (indicator == SQL_NULL_DATA) {
+                cell.isNull = true;
+                cell.text.clear();
+                return;
+            }
             // SQL_NO_TOTAL or more than the buffer holds: this chunk fills it and more follows.
             const bool more = indicator == SQL_NO_TOTAL ||
                               static_cast<size_t>(indicator) / sizeof(SQLWCHAR) > capacity;
@@ -214,9 +219,9 @@ class TOdbcCursor : public TCursorBackend {
             if (rc == SQL_SUCCESS || !more) break;
         }
         // Converted once at the end: a chunk may end inside a surrogate pair.
-        std::string text = Utf16ToAnsi(utf16);
-        if (columns_[index].kind != TFieldKind::String) text = CanonicalNumberText(text);
-        return TCellValue{false, std::move(text)};
+        cell.isNull = false;
+        Utf16ToAnsiInto(utf16, cell.text);
+        if (columns_[index].kind != TFieldKind::String) cell.text = CanonicalNumberText(cell.text);
     }
 
     std::shared_ptr<const TOdbcConnection>
@@ -225,6 +230,7 @@ class TOdbcCursor : public TCursorBackend {
     std::string sql_;
     std::vector<TColumnInfo> columns_;
     std::vector<SQLWCHAR> buffer_ = std::vector<SQLWCHAR>(8192);
+    std::u16string utf16_;  // one cell's value, kept so that its buffer is reused
     bool done_ = false;
 };
 
