@@ -133,8 +133,12 @@ void TADOQuery::Prior() {
 }
 
 TField& TADOQuery::FieldByName(const std::string& name) {
+    // Called for every field of every row: the length check spares most comparisons.
     for (TField& field : fields_) {
-        if (strcasecmp(field.FieldName().c_str(), name.c_str()) == 0) return field;
+        if (field.FieldName().size() == name.size() &&
+            strcasecmp(field.FieldName().c_str(), name.c_str()) == 0) {
+            return field;
+        }
     }
     throw EDatabaseError(Ansi("フィールド '") + name + Ansi("' が見つかりません"));
 }
