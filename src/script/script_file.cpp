@@ -6,9 +6,14 @@
 
 namespace fendrake {
 
+namespace {
+constexpr size_t kBufferSize = 1 << 16;  // a script runs to many megabytes: fewer, larger writes
+}
+
 TScriptFile::TScriptFile(const std::filesystem::path& path)
-    : file_(std::fopen(path.c_str(), "wb")) {
+    : buffer_(std::make_unique<char[]>(kBufferSize)), file_(std::fopen(path.c_str(), "wb")) {
     if (file_ == nullptr) throw EInOutError::FromErrno(errno);
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }
 
 TScriptFile::~TScriptFile() = default;

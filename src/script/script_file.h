@@ -27,6 +27,8 @@ class TScriptFile {
     struct Closer {
         void operator()(std::FILE* file) const noexcept { std::fclose(file); }
     };
+    // The stream's buffer: declared first, so that it outlives the stream's close.
+    std::unique_ptr<char[]> buffer_;
     std::unique_ptr<std::FILE, Closer> file_;
 };
 
