@@ -338,9 +338,9 @@ TEST(StoredSourceTest, SourceQueryErrorPropagatesAfterOpening) {
 TEST(StoredSourceTest, WriteErrorPropagates) {
     const std::filesystem::path full = "/dev/full";
     if (!std::filesystem::exists(full)) GTEST_SKIP() << "no /dev/full to fail the writes";
-    // More than one buffer's worth, so that a write reaches the device and fails.
+    // More than one 64 KiB buffer's worth, so that a write reaches the device and fails.
     std::string sql = "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_BIG');";
-    for (int line = 1; line <= 400; ++line) {
+    for (int line = 1; line <= 1000; ++line) {
         sql += "INSERT INTO USER_SOURCE VALUES ('P_BIG', 'PROCEDURE', " + std::to_string(line) +
                ", '  -- " + std::string(100, 'x') + "' || char(10));";
     }
