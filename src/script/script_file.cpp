@@ -1,13 +1,33 @@
 #include "script_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "exception.h"
 
 namespace fendrake {
+namespace {
 
-TScriptFile::TScriptFile(const std::filesystem::path& path)
-    : file_(std::fopen(path.c_str(), "wb")) {
+std::FILE* OpenForWriting(const std::filesystem::path& path, TScriptFile::TOpenMode mode) {
+    if (mode == TScriptFile::TOpenMode::Replace) return std::fopen(path.c_str(), "wb");
+    // O_EXCL with O_CREAT follows no link and opens nothing that exists.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+}  // namespace
+
+TScriptFile::TScriptFile(const std::filesystem::path& path, TOpenMode mode)
+    : file_(OpenForWriting(path, mode)) {
     if (file_ == nullptr) throw EInOutError::FromErrno(errno);
 }
 
