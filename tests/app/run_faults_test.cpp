@@ -238,6 +238,12 @@ TEST_P(LostDictionaryRunTest, EndsWithTheDatabaseErrorAndKeepsWhatWasWritten) {
         test::OdbcIniEnvironment::SetDataSource("FENDRAKE_FAULTS", snapshot, "StepAPI=1\n");
         service = "FENDRAKE_FAULTS";
     }
+    // What an undisturbed run writes, without the lines that hold the time.
+    ui.files = {dir_ / "complete.sql"};
+    ASSERT_EQ(Run(service), TRunEnd::Completed);
+    const std::string complete = SkipLines(ReadFileBytes(dir_ / "complete.sql"), 3);
+
+    ui.calls.clear();
     ui.files = {dir_ / "out.sql"};
     ui.wantsSelection = true;
     ui.selection = AllSections();
@@ -253,8 +259,7 @@ TEST_P(LostDictionaryRunTest, EndsWithTheDatabaseErrorAndKeepsWhatWasWritten) {
     if (c.loss == Loss::Removed) {
         // The open file lives on until it is closed: nothing is lost.
         EXPECT_EQ(end, TRunEnd::Completed);
-        EXPECT_NE(script.find("CREATE TABLE T0299 (\r\n"), std::string::npos);
-        EXPECT_NE(script.find(SectionInfo(TSection::Privileges).banner), std::string::npos);
+        EXPECT_EQ(SkipLines(script, 3), complete);
         return;
     }
     EXPECT_EQ(end, TRunEnd::WriteFailed);
@@ -268,12 +273,13 @@ TEST_P(LostDictionaryRunTest, EndsWithTheDatabaseErrorAndKeepsWhatWasWritten) {
         EXPECT_EQ(script, "");
         return;
     }
-    // Everything up to the failing row stays; the run stopped inside the tables section.
-    EXPECT_TRUE(script.starts_with(kHeaderStart));
+    // Everything written before the failing row stays, as an undisturbed run wrote it.
+    ASSERT_TRUE(script.starts_with(kHeaderStart));
     EXPECT_NE(script.find("CREATE TABLE T0000 (\r\n"), std::string::npos);
-    EXPECT_EQ(script.find("CREATE TABLE T0299 ("), std::string::npos);
-    EXPECT_EQ(script.find(SectionInfo(TSection::TableComments).banner), std::string::npos);
+    EXPECT_TRUE(complete.starts_with(SkipLines(script, 3)));
+    EXPECT_LT(script.size(), complete.size());
     if (c.throughOdbc) {
+        // The rows of the open tables query stopped coming.
         EXPECT_NE(ui.calls.back().find("Cannot fetch a row"), std::string::npos);
     }
 }
