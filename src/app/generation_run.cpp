@@ -38,11 +38,22 @@ class EFileStepError : public Exception {
     using Exception::Exception;
 };
 
+// Only a regular file is ever deleted, or a symbolic link to one (the link itself; what
+// it points at stays). A directory, device, FIFO or socket, or a link to one or to
+// nothing, is left as it is.
+bool MayDelete(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_regular_file(entry)) return true;
+    return std::filesystem::is_symlink(entry) &&
+           std::filesystem::is_regular_file(std::filesystem::status(path, ec));
+}
+
 // Deletes an old file of the name, then creates the new one empty.
 std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
-        ::unlink(path.c_str()) != 0) {
+        (!MayDelete(path) || ::unlink(path.c_str()) != 0)) {
         throw EFileStepError(
             Quoted(path) +
             Ansi(
@@ -50,7 +61,8 @@ std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path)
                 "再度実行して下さい。"));
     }
     try {
-        return std::make_unique<TScriptFile>(path);
+        // A new file only: whatever took the name since is not opened (a FIFO would block).
+        return std::make_unique<TScriptFile>(path, TScriptFile::TOpenMode::New);
     } catch (const EInOutError& e) {
         throw EFileStepError(e.Message());
     }

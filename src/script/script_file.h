@@ -12,8 +12,14 @@ namespace fendrake {
 // EInOutError at once; nothing reports success over a lost line.
 class TScriptFile {
   public:
-    // Creates (truncates) the file for writing; raises EInOutError when it cannot.
-    explicit TScriptFile(const std::filesystem::path& path);
+    enum class TOpenMode {
+        Replace,  // creates the file, or truncates whatever the name opens
+        New,      // creates a new regular file only; a name already taken (even by a
+                  // dangling link or a FIFO) fails with EEXIST and is never opened
+    };
+
+    // Opens the file for writing; raises EInOutError when it cannot.
+    explicit TScriptFile(const std::filesystem::path& path, TOpenMode mode = TOpenMode::Replace);
     ~TScriptFile();  // closes without raising; call Close() to learn of a failure
     TScriptFile(const TScriptFile&) = delete;
     TScriptFile& operator=(const TScriptFile&) = delete;

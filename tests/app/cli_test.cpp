@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli_main.h"
-#include "codepage.h"
-#include "snapshot.h"
+#include "cli_fixture.h"
 
 namespace fendrake {
 namespace {
@@ -18,37 +14,9 @@ INSERT INTO USER_TAB_COMMENTS VALUES ('EMP','TABLE','社員');
 INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,500,1,'N','N',0,1);
 )sql";
 
-class CliTest : public ::testing::Test {
+class CliTest : public test::CliFixture {
   protected:
-    CliTest() : snapshot_(kDictionary) {}
-    void TearDown() override { SetAnsiCodePage(CodePage::Cp932); }
-
-    int Cli(std::vector<std::string> args, const std::string& stdinText = "") {
-        args.insert(args.begin(), "fendrake-cli");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::istringstream in(stdinText);
-        out_.str("");
-        err_.str("");
-        const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out_, err_);
-        SetAnsiCodePage(CodePage::Cp932);
-        return code;
-    }
-    std::vector<std::string> Base(const std::string& output) {
-        return {"--user",    "demo",
-                "--service", snapshot_.Service(),
-                "--output",  (dir_ / output).string()};
-    }
-    std::vector<std::string> With(std::vector<std::string> args,
-                                  std::initializer_list<std::string> more) {
-        args.insert(args.end(), more);
-        return args;
-    }
-    std::string Script(const std::string& name) { return test::ReadFileBytes(dir_ / name); }
-
-    test::TempDir dir_;
-    test::TestSnapshot snapshot_;
-    std::ostringstream out_, err_;
+    CliTest() : CliFixture(kDictionary) {}
 };
 
 TEST_F(CliTest, WritesTheWholeScriptAndReportsCompletion) {

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "codepage.h"
-#include "generation_run.h"
-#include "inifile.h"
-#include "primary_keys.h"
-#include "scripted_ui.h"
-#include "snapshot.h"
+#include "run_fixture.h"
 
 namespace fendrake {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ScriptedRunUi;
 
 const char* kDictionary = R"sql(
 INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('orcl','dbhost01','19.0.0.0.0');
@@ -22,41 +16,9 @@ INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,'999999999999999999999999999',1,'
 INSERT INTO ALL_SYNONYMS VALUES ('PUBLIC','EMP','DEMO','EMP',NULL);
 )sql";
 
-// The run with the main window's objects, on a snapshot, with its settings file.
-class RunTest : public ::testing::Test {
+class RunTest : public test::RunFixture {
   protected:
-    explicit RunTest(const std::string& sql = kDictionary)
-        : snapshot_(sql), settings_(dir_ / "Fendrake.ini") {
-        SetPrimaryKeysSQL(Qry2);
-    }
-
-    TRunEnd Run(const std::string& service, const std::string& user = "demo") {
-        TGenerationRun run(ui, TRunContext{ADOConnection, Qry, Qry2, Qry3, FUserName, &settings_});
-        return run.Execute(Utf8ToAnsi(user), "pw", Utf8ToAnsi(service));
-    }
-    TRunEnd Run() { return Run(snapshot_.Service()); }
-
-    std::string Setting(const std::string& key) {
-        return settings_.ReadString("USED", key, "<none>");
-    }
-    static std::string Message(const std::string& kind, const std::string& utf8) {
-        return kind + ":" + Utf8ToAnsi(utf8);
-    }
-    // The script without its first lines (the first three hold the user and the time).
-    static std::string SkipLines(const std::string& script, int lines) {
-        size_t pos = 0;
-        for (int i = 0; i < lines; ++i) pos = script.find("\r\n", pos) + 2;
-        return script.substr(pos);
-    }
-
-    test::TempDir dir_;
-    test::TestSnapshot snapshot_;
-    TIniFile settings_;
-    TADOConnection ADOConnection;
-    TADOQuery Qry{ADOConnection}, Qry2{ADOConnection}, Qry3{ADOConnection};
-    std::string FUserName;
-    ScriptedRunUi ui;
-    test::RecordingScreenCursor cursor;
+    explicit RunTest(const std::string& sql = kDictionary) : RunFixture(sql) {}
 };
 
 TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {

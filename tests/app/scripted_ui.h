@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class ScriptedRunUi : public TRunUi {
     std::deque<bool> confirmations;                          // answers of the overwrite question
     bool wantsSelection = false;
     std::optional<TSectionSet> selection;  // nullopt: the dialog is cancelled
+    // Runs while the selection dialog is open: after logon and file creation, before
+    // the first line is written.
+    std::function<void()> whileSelecting;
 
     std::vector<std::string> calls;  // every call, with its text, in order
     int saveDialogs = 0;
@@ -41,6 +45,7 @@ class ScriptedRunUi : public TRunUi {
     bool WantsSelection() override { return wantsSelection; }
     std::optional<TSectionSet> SelectSections() override {
         calls.push_back("select");
+        if (whileSelecting) whileSelecting();
         return selection;
     }
     void ReleaseSelection() override {

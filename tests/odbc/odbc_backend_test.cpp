@@ -10,14 +10,8 @@
 #include "backend.h"
 #include "codepage.h"
 #include "exception.h"
+#include "odbc_ini.h"
 #include "snapshot.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The SQLite ODBC driver's ini lookup leaks a little on every logon. Only full stacks
-// reach the SQLDriverConnectW frame that names it: the driver is unloaded by then.
-extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:SQLDriverConnectW\n"; }
-#endif
 
 namespace fendrake {
 namespace {
@@ -29,32 +23,10 @@ using ::testing::Not;
 
 constexpr const char* kDataSource = "FENDRAKE_SNAPSHOT";
 
-// unixODBC reads ODBCSYSINI and ODBCINI when the first environment handle is made,
-// so they point at private files before any test runs.
-class OdbcIniEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        dir_ = std::make_unique<test::TempDir>();
-        test::WriteFileBytes(*dir_ / "odbcinst.ini",
-                             "[FendrakeSQLite]\nDriver=" FENDRAKE_SQLITE_ODBC_DRIVER "\n");
-        test::WriteFileBytes(*dir_ / "odbc.ini", "");
-        setenv("ODBCSYSINI", dir_->Path().c_str(), 1);
-        setenv("ODBCINI", (*dir_ / "odbc.ini").c_str(), 1);
-    }
-    void TearDown() override { dir_.reset(); }
-
-    static void SetDataSource(const std::string& name, const std::filesystem::path& database) {
-        test::WriteFileBytes(*dir_ / "odbc.ini", "[" + name +
-                                                     "]\nDriver=FendrakeSQLite\nDatabase=" +
-                                                     database.string() + "\nNoCreat=1\n");
-    }
-
-  private:
-    static inline std::unique_ptr<test::TempDir> dir_;
-};
+using test::OdbcIniEnvironment;
 
 [[maybe_unused]] ::testing::Environment* const kOdbcIni =
-    ::testing::AddGlobalTestEnvironment(new OdbcIniEnvironment);
+    ::testing::AddGlobalTestEnvironment(new OdbcIniEnvironment(FENDRAKE_SQLITE_ODBC_DRIVER));
 
 // About 100 KB of text with double-byte characters all along, so chunks end everywhere.
 std::string LongSourceUtf8() {
@@ -231,6 +203,19 @@ TEST_F(OdbcBackend, UnsupportedStatementShapeRaisesBeforeSending) {
         Open()->Execute("select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = "
                         "c.TABLE_NAME(+) or t.PCT_FREE = 1"),
         EDatabaseError);
+}
+
+// This driver splits a connection string at every ";", braces or not: a logon value
+// holding attributes must still reach it as one value.
+TEST_F(OdbcBackend, LogonValuesAddNoDriverAttributes) {
+    test::TestSnapshot other("INSERT INTO USER_TABLES (TABLE_NAME) VALUES ('INJECTED');");
+    const std::string injected = ";Database=" + other.File().string() + ";X=";
+    for (const TLogonParams& params : {TLogonParams{"SCOTT" + injected, "tiger", kDataSource},
+                                       TLogonParams{"SCOTT", "tiger" + injected, kDataSource}}) {
+        auto cursor = OpenOdbcSession(params)->Execute(
+            "select TABLE_NAME from USER_TABLES order by TABLE_NAME");
+        EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"DEPT"}, TRow{"EMP"}));
+    }
 }
 
 TEST(OdbcLogon, UnknownDataSourceFailsWithoutShowingThePassword) {

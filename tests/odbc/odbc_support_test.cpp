@@ -13,30 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-TEST(OdbcConnectionString, ValuesThatCouldAddAttributesGoInBraces) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"SCOTT", "SCOTT"},
-        {"", ""},
-        {"pass word", "pass word"},
-        {"tiger;DSN=other", "{tiger;DSN=other}"},
-        {"a=b", "{a=b}"},
-        {"{x", "{{x}"},
-        {"x}", "{x}}}"},
-        {"a}b;c", "{a}}b;c}"},
-        {" pad", "{ pad}"},
-        {"pad\t", "{pad\t}"},
-    };
-    for (const auto& [value, quoted] : cases)
-        EXPECT_EQ(QuoteOdbcAttributeValue(value), quoted) << value;
-}
-
-TEST(OdbcConnectionString, NamesTheDataSourceUserAndPassword) {
-    EXPECT_EQ(BuildOdbcConnectionString({"scott", "ti;ger}", "ORCL"}),
-              "DSN=ORCL;UID=scott;PWD={ti;ger}}};");
-    EXPECT_EQ(BuildOdbcConnectionString({"", "", "My DSN"}), "DSN=My DSN;UID=;PWD=;");
-}
-
-TEST(OdbcConnectionString, BadValuesRaiseWithoutThePassword) {
+TEST(OdbcLogonParams, BadValuesRaiseWithoutThePassword) {
     const std::string password("Xyzzy\0Q", 7);
     const TLogonParams cases[] = {
         {"scott", "Xyzzy", ""},
@@ -47,13 +24,15 @@ TEST(OdbcConnectionString, BadValuesRaiseWithoutThePassword) {
     };
     for (const TLogonParams& params : cases) {
         try {
-            BuildOdbcConnectionString(params);
+            CheckOdbcLogonParams(params);
             ADD_FAILURE() << "no error for " << params.dataSource;
         } catch (const EDatabaseError& e) {
             EXPECT_THAT(e.Message(), Not(HasSubstr("Xyzzy")));
             EXPECT_FALSE(e.Message().empty());
         }
     }
+    // Values that a connection string would have to quote are no concern here.
+    EXPECT_NO_THROW(CheckOdbcLogonParams({"sc;ott", "ti;ger}{=", "My DSN"}));
 }
 
 struct TKindCase {

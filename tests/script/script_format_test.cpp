@@ -1,6 +1,9 @@
 #include "script_format.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "exception.h"
 #include "snapshot.h"
@@ -46,6 +49,29 @@ TEST(ScriptFile, FullDiskIsAnInputOutputError) {
 TEST(ScriptFile, UncreatableFileIsAnInputOutputError) {
     test::TempDir dir;
     EXPECT_THROW(TScriptFile(dir / "no-such-dir" / "out.sql"), EInOutError);
+}
+
+TEST(ScriptFile, NewFileOpensNothingThatIsAlreadyThere) {
+    test::TempDir dir;
+    test::WriteFileBytes(dir / "file", "keep");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);  // opening it would block
+    std::filesystem::create_symlink("missing", dir / "dangling");
+    for (const char* name : {"file", "fifo", "dangling"}) {
+        SCOPED_TRACE(name);
+        try {
+            TScriptFile file(dir / name, TScriptFile::TOpenMode::New);
+            ADD_FAILURE() << "opened";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), EEXIST);
+        }
+    }
+    EXPECT_EQ(test::ReadFileBytes(dir / "file"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));  // the link was not followed
+
+    TScriptFile created(dir / "new.sql", TScriptFile::TOpenMode::New);
+    created.WriteLine("x");
+    created.Close();
+    EXPECT_EQ(test::ReadFileBytes(dir / "new.sql"), "x\r\n");
 }
 
 TEST(Quoting, SingleQuotesAreDoubled) {

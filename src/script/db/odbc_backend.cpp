@@ -269,9 +269,17 @@ std::string AskDbmsName(const TOdbcHandle& connection) {
 }  // namespace
 
 std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
-    std::u16string connectionString = ToOdbcText(BuildOdbcConnectionString(params));
-    if (connectionString.size() > SHRT_MAX)
-        throw EDatabaseError("The logon values are too long for ODBC.");
+    CheckOdbcLogonParams(params);
+    // Each value goes to the driver on its own rather than inside a connection string:
+    // some drivers split such a string at every ";" whatever braces say, and a typed
+    // value would then add attributes of its own.
+    std::u16string dataSource = ToOdbcText(params.dataSource);
+    std::u16string userId = ToOdbcText(params.userId);
+    std::u16string password = ToOdbcText(params.password);
+    for (const std::u16string* value : {&dataSource, &userId, &password}) {
+        if (value->size() > SHRT_MAX)
+            throw EDatabaseError("The logon values are too long for ODBC.");
+    }
 
     auto connection = std::make_shared<TOdbcConnection>();
     SQLRETURN rc =
@@ -283,9 +291,10 @@ std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
     }
     auto handle = std::make_unique<TOdbcHandle>(SQL_HANDLE_DBC, connection->environment.Get(),
                                                 SQL_HANDLE_ENV);
-    rc = SQLDriverConnectW(handle->Get(), nullptr, OdbcPointer(connectionString),
-                           static_cast<SQLSMALLINT>(connectionString.size()), nullptr, 0, nullptr,
-                           SQL_DRIVER_NOPROMPT);
+    rc = SQLConnectW(handle->Get(), OdbcPointer(dataSource),
+                     static_cast<SQLSMALLINT>(dataSource.size()), OdbcPointer(userId),
+                     static_cast<SQLSMALLINT>(userId.size()), OdbcPointer(password),
+                     static_cast<SQLSMALLINT>(password.size()));
     if (!SQL_SUCCEEDED(rc)) {
         throw EDatabaseError(WithoutSecret("Cannot log on to the ODBC data source \"" +
                                                params.dataSource + "\" as \"" + params.userId +

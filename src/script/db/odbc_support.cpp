@@ -6,30 +6,12 @@
 #include "exception.h"
 
 namespace fendrake {
-namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
-std::string QuoteOdbcAttributeValue(const std::string& value) {
-    const bool needsBraces = value.find_first_of(";{}=") != std::string::npos ||
-                             (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back())));
-    if (!needsBraces) return value;
-    std::string quoted = "{";
-    for (char c : value) {
-        quoted += c;
-        if (c == '}') quoted += '}';
-    }
-    quoted += '}';
-    return quoted;
-}
-
-std::string BuildOdbcConnectionString(const TLogonParams& params) {
+void CheckOdbcLogonParams(const TLogonParams& params) {
     if (params.dataSource.find_first_not_of(" \t") == std::string::npos) {
         throw EDatabaseError("No ODBC data source name was given.");
     }
-    // The driver sees the string up to the first NUL only: a value holding one would be cut.
+    // The driver may see a value up to its first NUL only: a value holding one would be cut.
     if (params.dataSource.find('\0') != std::string::npos) {
         throw EDatabaseError("The data source name contains a NUL character.");
     }
@@ -39,9 +21,6 @@ std::string BuildOdbcConnectionString(const TLogonParams& params) {
     if (params.password.find('\0') != std::string::npos) {
         throw EDatabaseError("The password contains a NUL character.");
     }
-    return "DSN=" + QuoteOdbcAttributeValue(params.dataSource) +
-           ";UID=" + QuoteOdbcAttributeValue(params.userId) +
-           ";PWD=" + QuoteOdbcAttributeValue(params.password) + ";";
 }
 
 TFieldKind FieldKindOfSqlType(int sqlType, uint64_t precision, int scale) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "snapshot.h"
+
+namespace fendrake::test {
+
+// unixODBC reads ODBCSYSINI and ODBCINI when the first environment handle is made,
+// so they point at private files before any test runs. The driver is registered
+// as "FendrakeSQLite".
+class OdbcIniEnvironment : public ::testing::Environment {
+  public:
+    explicit OdbcIniEnvironment(std::string driver) : driver_(std::move(driver)) {}
+
+    void SetUp() override {
+        dir_ = std::make_unique<TempDir>();
+        WriteFileBytes(*dir_ / "odbcinst.ini", "[FendrakeSQLite]\nDriver=" + driver_ + "\n");
+        WriteFileBytes(*dir_ / "odbc.ini", "");
+        setenv("ODBCSYSINI", dir_->Path().c_str(), 1);
+        setenv("ODBCINI", (*dir_ / "odbc.ini").c_str(), 1);
+    }
+    void TearDown() override { dir_.reset(); }
+
+    // Makes the private odbc.ini hold this one data source; `attributes` are more
+    // "Key=Value" lines for the driver.
+    static void SetDataSource(const std::string& name, const std::filesystem::path& database,
+                              const std::string& attributes = "") {
+        WriteFileBytes(*dir_ / "odbc.ini", "[" + name + "]\nDriver=FendrakeSQLite\nDatabase=" +
+                                               database.string() + "\nNoCreat=1\n" + attributes);
+    }
+
+  private:
+    std::string driver_;
+    static inline std::unique_ptr<TempDir> dir_;
+};
+
+}  // namespace fendrake::test
