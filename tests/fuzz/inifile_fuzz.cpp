@@ -83,8 +83,7 @@ bool IsPlainName(std::string_view name) {
             }
             ++i;
         } else if (!(std::isalnum(c) && c < 0x80) && c != '_' && c != '.' && c != '-' &&
-                   !(c >= 0x80 && AnsiCodePage() == CodePage::Utf8) &&
-                   !(c >= 0xA1 && c <= 0xDF)) {
+                   !(c >= 0x80 && AnsiCodePage() == CodePage::Utf8) && !(c >= 0xA1 && c <= 0xDF)) {
             return false;
         }
     }
@@ -174,8 +173,8 @@ void Check(const fs::path& dir, const std::vector<std::string>& fields) {
     TIniFile ini(path);
 
     std::vector<Probe> probes;
-    for (const Probe& p : {Probe{section, fields[4]}, Probe{fields[3], key},
-                           Probe{fields[3], fields[4]}}) {
+    for (const Probe& p :
+         {Probe{section, fields[4]}, Probe{fields[3], key}, Probe{fields[3], fields[4]}}) {
         if (!MayBeSameName(p.section, section) || !MayBeSameName(p.key, key)) probes.push_back(p);
     }
     std::vector<std::string> readBefore;

@@ -118,8 +118,8 @@ void CheckTrim(const std::string& text) {
 }
 
 void CheckEndsWith(std::string_view suffix, std::string_view text) {
-    const bool expected = text.ends_with(suffix) &&
-                          IsCharacterStart(text, text.size() - suffix.size());
+    const bool expected =
+        text.ends_with(suffix) && IsCharacterStart(text, text.size() - suffix.size());
     FUZZ_CHECK(EndsWithText(suffix, text) == expected);
 }
 
