@@ -140,7 +140,17 @@ std::string Utf16Bytes(std::u16string_view text) {
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-bool IsOneReplacementOrOneCharacter(const std::string& ansi) {
+// glibc drops the invisible Unicode tag characters (U+E0000 to U+E007F) on the way to
+// CP932 instead of replacing them.
+bool IsDroppedTag(std::string_view utf8Character) {
+    return AnsiCodePage() == CodePage::Cp932 && utf8Character.size() == 4 &&
+           Byte(utf8Character, 0) == 0xF3 && Byte(utf8Character, 1) == 0xA0 &&
+           (Byte(utf8Character, 2) == 0x80 || Byte(utf8Character, 2) == 0x81);
+}
+
+// The ANSI form of one character: one character, or one "?", or nothing for a dropped tag.
+bool IsConversionOfOneCharacter(const std::string& ansi, std::string_view utf8Character) {
+    if (ansi.empty()) return IsDroppedTag(utf8Character);
     return IsWellFormedAnsi(ansi) && AnsiCharCount(ansi) == 1;
 }
 
@@ -155,7 +165,7 @@ void CheckFromUtf8(std::string_view utf8) {
             continue;
         }
         const std::string one = Utf8ToAnsi(unit.bytes);
-        FUZZ_CHECK(IsOneReplacementOrOneCharacter(one));
+        FUZZ_CHECK(IsConversionOfOneCharacter(one, unit.bytes));
         expected += one;
         everyCharacterRoundTrips = everyCharacterRoundTrips && AnsiToUtf8(one) == unit.bytes;
     }
@@ -191,8 +201,10 @@ void CheckFromUtf16(std::u16string_view utf16) {
         const bool pair =
             IsHighSurrogate(utf16[i]) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1]);
         const size_t n = pair ? 2 : 1;
-        const std::string one = Utf16ToAnsi(utf16.substr(i, n));
-        FUZZ_CHECK(IsOneReplacementOrOneCharacter(one));
+        const std::u16string_view unit = utf16.substr(i, n);
+        const std::string one = Utf16ToAnsi(unit);
+        FUZZ_CHECK(
+            IsConversionOfOneCharacter(one, ConvertText(Utf16Bytes(unit), "UTF-16LE", "UTF-8")));
         expected += one;
         i += n;
     }

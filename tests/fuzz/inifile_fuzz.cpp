@@ -70,22 +70,26 @@ size_t EntriesIn(const fs::path& dir) {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
-// A name every INI reader takes as written: ASCII letters, digits and "_.-", whole
-// double-byte characters in CP932, any byte above 0x7F in UTF-8.
+// A byte of a name every INI reader takes as written: ASCII letters, digits and "_.-";
+// half-width katakana in CP932; any byte of a character in UTF-8.
+bool IsPlainByte(unsigned char c) {
+    if (c < 0x80) return std::isalnum(c) || c == '_' || c == '.' || c == '-';
+    return AnsiCodePage() == CodePage::Utf8 || (c >= 0xA1 && c <= 0xDF);
+}
+
+// Plain bytes and, in CP932, whole double-byte characters (whose second byte may be "]").
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
-        if (IsLeadByte(c)) {
-            if (i + 1 >= name.size() ||
-                !fuzz::IsCp932TrailByte(static_cast<unsigned char>(name[i + 1]))) {
-                return false;
-            }
-            ++i;
-        } else if (!(std::isalnum(c) && c < 0x80) && c != '_' && c != '.' && c != '-' &&
-                   !(c >= 0x80 && AnsiCodePage() == CodePage::Utf8) && !(c >= 0xA1 && c <= 0xDF)) {
-            return false;
+        if (!IsLeadByte(c)) {
+            if (!IsPlainByte(c)) return false;
+            continue;
         }
+        if (i + 1 >= name.size() ||
+            !fuzz::IsCp932TrailByte(static_cast<unsigned char>(name[i + 1])))
+            return false;
+        ++i;
     }
     return true;
 }

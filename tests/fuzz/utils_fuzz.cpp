@@ -21,22 +21,6 @@ std::string IdeographicSpace() {
 
 bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-// Whether the text is nothing but blank bytes and ideographic spaces.
-bool IsBlankRun(std::string_view text) {
-    const std::string space = IdeographicSpace();
-    size_t i = 0;
-    while (i < text.size()) {
-        if (IsBlankByte(text[i])) {
-            ++i;
-        } else if (text.substr(i).starts_with(space)) {
-            i += space.size();
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Where a blank run that opens the text may end.
 std::vector<size_t> BlankRunEnds(std::string_view text) {
     const std::string space = IdeographicSpace();
@@ -52,6 +36,9 @@ std::vector<size_t> BlankRunEnds(std::string_view text) {
     }
     return ends;
 }
+
+// Whether the text is nothing but blank bytes and ideographic spaces.
+bool IsBlankRun(std::string_view text) { return BlankRunEnds(text).back() == text.size(); }
 
 // Whether a character starts at `pos`, reading the text from its start: a lead byte
 // always takes the next byte with it.
