@@ -7,24 +7,90 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace fendrake {
 namespace {
 
 CodePage gAnsiCodePage = CodePage::Cp932;
 
-// UTF-16LE code units, by their second (high) byte.
-bool IsHighSurrogate(const char* unit) {
-    return (static_cast<unsigned char>(unit[1]) & 0xFC) == 0xD8;
+// The source encodings whose characters span several bytes, for skipping a bad one whole.
+enum class Source { Utf8, Utf16, Cp932, Other };
+
+Source SourceOf(std::string_view name) {
+    if (name == "UTF-8") return Source::Utf8;
+    if (name == "UTF-16LE") return Source::Utf16;
+    if (name == "CP932") return Source::Cp932;
+    return Source::Other;
 }
-bool IsLowSurrogate(const char* unit) {
-    return (static_cast<unsigned char>(unit[1]) & 0xFC) == 0xDC;
+
+unsigned char Byte(std::string_view text, size_t i) { return static_cast<unsigned char>(text[i]); }
+
+bool IsCp932Lead(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsCp932Trail(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Length of the well-formed UTF-8 character at the start of the text (no overlong form,
+// no surrogate, nothing past U+10FFFF), or 0 when it is malformed or cut short.
+size_t Utf8CharacterLength(std::string_view text) {
+    const unsigned char first = Byte(text, 0);
+    if (first < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || Byte(text, 1) < low || Byte(text, 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((Byte(text, i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// Bytes of the input character that iconv refused, so that it gives one replacement: a
+// UTF-8 character, or a malformed byte with the continuation bytes after it; a UTF-16
+// surrogate pair; a CP932 lead byte with its second byte (an unassigned code must leave no
+// stray "\" or "@" behind).
+size_t BadCharacterLength(Source source, std::string_view in) {
+    switch (source) {
+        case Source::Utf8: {
+            if (const size_t length = Utf8CharacterLength(in)) return length;
+            size_t n = 1;
+            while (n < in.size() && (Byte(in, n) & 0xC0) == 0x80) ++n;
+            return n;
+        }
+        case Source::Utf16: {
+            if (in.size() < 2) return in.size();
+            const bool highSurrogate = Byte(in, 1) >= 0xD8 && Byte(in, 1) <= 0xDB;
+            const bool lowSurrogateNext =
+                in.size() >= 4 && Byte(in, 3) >= 0xDC && Byte(in, 3) <= 0xDF;
+            return highSurrogate && lowSurrogateNext ? 4 : 2;
+        }
+        case Source::Cp932:
+            return in.size() >= 2 && IsCp932Lead(Byte(in, 0)) && IsCp932Trail(Byte(in, 1)) ? 2 : 1;
+        case Source::Other:
+            break;
+    }
+    return 1;
 }
 
 class Iconv {
   public:
-    Iconv(const char* from, const char* to)
-        : cd_(iconv_open(to, from)), utf8Source_(std::string_view(from) == "UTF-8") {
+    Iconv(const char* from, const char* to) : cd_(iconv_open(to, from)), source_(SourceOf(from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
         }
@@ -33,10 +99,9 @@ class Iconv {
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    // Converts the whole input; unconvertible or malformed input units become the
+    // Converts the whole input; unconvertible or malformed input characters become the
     // replacement, encoded in the target.
-    void Convert(std::string_view in, std::string_view replacement, size_t unitSize,
-                 std::string& out) {
+    void Convert(std::string_view in, std::string_view replacement, std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start for a reused converter
         out.clear();
         out.reserve(in.size() + in.size() / 2 + 4);
@@ -50,19 +115,9 @@ class Iconv {
             out.append(buffer, static_cast<size_t>(outPtr - buffer));
             if (rc != static_cast<size_t>(-1)) continue;
             if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL: skip one input unit (for a multibyte source, skip to
-            // the next plausible start) and put the replacement in its place.
+            // EILSEQ or EINVAL: skip the character and put the replacement in its place.
             out.append(replacement);
-            size_t skip = std::min(unitSize, inLeft);
-            if (unitSize == 1 && utf8Source_) {
-                // Skip the continuation bytes too, so one character gives one replacement.
-                while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80)
-                    ++skip;
-            }
-            if (unitSize == 2 && inLeft >= 4 && IsHighSurrogate(inPtr) &&
-                IsLowSurrogate(inPtr + 2)) {
-                skip = 4;  // a pair is one character: one replacement
-            }
+            const size_t skip = BadCharacterLength(source_, std::string_view(inPtr, inLeft));
             inPtr += skip;
             inLeft -= skip;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -75,18 +130,33 @@ class Iconv {
 
   private:
     iconv_t cd_;
-    bool utf8Source_;
+    Source source_;
 };
 
-size_t UnitSize(const char* from) {
-    std::string_view name(from);
-    return name.starts_with("UTF-16") ? 2 : 1;
+// UTF-8 with each malformed sequence as one "?". Not through iconv: glibc's decoder
+// passes five- and six-byte forms and code points past U+10FFFF as they are.
+void SanitizeUtf8(std::string_view text, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8CharacterLength(text.substr(i));
+        if (length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += '?';
+            i += BadCharacterLength(Source::Utf8, text.substr(i));
+        }
+    }
 }
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+// Both code pages and UTF-8 hold ASCII as it is.
+bool KeepsAscii(std::string_view name) { return name == "UTF-8" || name == "CP932"; }
 
 std::string Replacement(const char* to) {
     std::string_view name(to);
@@ -112,23 +182,22 @@ void SetAnsiCodePage(CodePage page) { gAnsiCodePage = page; }
 const char* CodePageName(CodePage page) { return page == CodePage::Cp932 ? "CP932" : "UTF-8"; }
 
 bool IsLeadByte(unsigned char byte) {
-    if (gAnsiCodePage != CodePage::Cp932) return false;
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return gAnsiCodePage == CodePage::Cp932 && IsCp932Lead(byte);
 }
 
 void ConvertTextInto(std::string_view text, const char* from, const char* to, std::string& out) {
-    const bool same = std::string_view(from) == to && std::string_view(from) != "UTF-8";
-    // Both code pages and UTF-8 hold ASCII as it is, and most dictionary text is
-    // ASCII: it needs no converter.
-    const auto keepsAscii = [](std::string_view name) {
-        return name == "UTF-8" || name == "CP932";
-    };
-    const bool asciiKept = keepsAscii(from) && keepsAscii(to);
-    if (text.empty() || same || (asciiKept && IsAscii(text))) {
+    // Most dictionary text is ASCII: it needs no converter.
+    if (text.empty() || (KeepsAscii(from) && KeepsAscii(to) && IsAscii(text))) {
         out.assign(text);
-        return;
+    } else if (std::string_view(from) == to) {
+        if (std::string_view(from) == "UTF-8") {
+            SanitizeUtf8(text, out);
+        } else {
+            out.assign(text);
+        }
+    } else {
+        Converter(from, to).Convert(text, Replacement(to), out);
     }
-    Converter(from, to).Convert(text, Replacement(to), UnitSize(from), out);
 }
 
 std::string ConvertText(std::string_view text, const char* from, const char* to) {

@@ -17,7 +17,8 @@ const char* CodePageName(CodePage page);  // the iconv name
 bool IsLeadByte(unsigned char byte);
 
 // Conversions between the ANSI code page in force and Unicode. A character that
-// the target cannot hold becomes "?"; malformed input bytes become "?" as well.
+// the target cannot hold becomes one "?", and so does each malformed input sequence; only
+// the invisible Unicode tag characters (U+E0000 to U+E007F) vanish, as glibc drops them.
 std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf16ToAnsi(std::u16string_view utf16);

@@ -80,7 +80,8 @@ bool SameName(std::string_view a, std::string_view b) {
         auto x = static_cast<unsigned char>(a[i]);
         auto y = static_cast<unsigned char>(b[i]);
         if (IsLeadByte(x)) {
-            if (i + 1 >= a.size() || x != y || a[i + 1] != b[i + 1]) return false;
+            if (x != y) return false;
+            if (i + 1 < a.size() && a[i + 1] != b[i + 1]) return false;
             ++i;
             continue;
         }
@@ -91,13 +92,16 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The section name of a "[name]" line.
+// The section name of a "[name]" line. The second byte of a double-byte character may
+// be "]" (0x5D) and closes nothing.
 std::optional<std::string> SectionName(const std::string& line) {
     std::string trimmed = TrimBlanks(line);
     if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
-    size_t close = trimmed.find(']');
-    if (close == std::string::npos) return std::nullopt;
-    return TrimBlanks(std::string_view(trimmed).substr(1, close - 1));
+    for (size_t i = 1; i < trimmed.size(); ++i) {
+        if (trimmed[i] == ']') return TrimBlanks(std::string_view(trimmed).substr(1, i - 1));
+        if (IsLeadByte(static_cast<unsigned char>(trimmed[i]))) ++i;
+    }
+    return std::nullopt;
 }
 
 struct KeyValue {
@@ -211,6 +215,14 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
     for (const std::string* part : {&section, &key, &value}) {
         if (part->find_first_of("\r\n") != std::string::npos) throw Exception(cannotWrite);
     }
+    // Names that would read back as other names: outer blanks, "]" in a section, "=" in a
+    // key, a key that starts a comment, an entry line that looks like a section.
+    const std::string entry = key + "=" + value;
+    const auto header = SectionName("[" + section + "]");
+    const auto written = ParseKeyValue(entry);
+    if (!header || *header != section || !written || written->key != key || SectionName(entry)) {
+        throw Exception(cannotWrite);
+    }
 
     Document doc;
     mode_t mode = 0644;
@@ -223,7 +235,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         throw Exception(cannotWrite);
     }
     const bool crlf = doc.lines.empty() || doc.lines.front().crlf;
-    const std::string entry = key + "=" + value;
+    const size_t oldCount = doc.lines.size();
+    bool appended = false;  // new lines after the old last one
 
     if (auto range = FindSection(doc, section)) {
         size_t insertAt = range->first;
@@ -237,14 +250,18 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
             }
             if (!TrimBlanks(doc.lines[i].text).empty()) insertAt = i + 1;
         }
-        if (!replaced)
+        if (!replaced) {
             doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), Line{entry, crlf});
+            appended = insertAt == oldCount;
+        }
     } else {
-        if (!doc.endsWithLineBreak && !doc.lines.empty()) doc.endsWithLineBreak = true;
         doc.lines.push_back({"[" + section + "]", crlf});
         doc.lines.push_back({entry, crlf});
+        appended = true;
     }
-    if (!doc.lines.empty() && !doc.endsWithLineBreak && doc.lines.back().text == entry) {
+    // A last line without a line end gets one like the file's when lines follow it now.
+    if (appended && !doc.endsWithLineBreak) {
+        if (oldCount > 0) doc.lines[oldCount - 1].crlf = crlf;
         doc.endsWithLineBreak = true;
     }
 

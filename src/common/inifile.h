@@ -20,10 +20,13 @@ class TIniFile : public TObject {
     const std::filesystem::path& FileName() const { return path_; }
 
     // A missing or unreadable file, section or key gives the default, without a message.
+    // Values are read without their outer blanks, as Windows reads them.
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
 
-    // Raises "<path> に書き込めません" when the file cannot be written.
+    // Raises "<path> に書き込めません" when the file cannot be written, and leaves it as it
+    // was when a part holds a line break or a name could not be read back as given (outer
+    // blanks, "]" in a section, "=" in a key, a key that starts with ";").
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
   private:

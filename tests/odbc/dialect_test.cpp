@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         TAdaptCase{"JapaneseTextUnchanged",
                    Ansi("select 表.ソ from 表 where 表.名 = ") + kJapaneseLiteral,
                    Ansi("select 表.ソ from 表 where 表.名 = ") + kJapaneseLiteral},
+        TAdaptCase{"ReservedNameBesideQuotedNames",
+                   "select \"a\"deferrable, deferrable\"b\" from user_constraints",
+                   "select \"a\" \"DEFERRABLE\", \"DEFERRABLE\" \"b\" from user_constraints"},
         TAdaptCase{"NotAQuery", "ALTER TABLE T ADD CONSTRAINT U UNIQUE (A) DEFERRABLE",
                    "ALTER TABLE T ADD CONSTRAINT U UNIQUE (A) DEFERRABLE"},
         TAdaptCase{"ChainWrittenBackwards",
@@ -164,6 +167,8 @@ TEST(Dialect, ShapesBeyondTheAdapterRaise) {
          "only in the WHERE clause"},
         {"select * from a, b where a.x = b.x(+) -- why\r\n", "comments"},
         {"delete from b where b.x(+) = 1", "SELECT statement only"},
+        // Moved into the join, the literal would take in the rest of the FROM list.
+        {"select * from a, b, c where a.x = b.x(+) and b.y(+) = 'open", "a quote is not closed"},
     };
     for (const TUnsupportedCase& c : cases) {
         SCOPED_TRACE(c.sql);

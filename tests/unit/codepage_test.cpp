@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace fendrake {
 namespace {
 
@@ -15,6 +17,33 @@ TEST(CodePage, Cp932RoundTripsJapaneseText) {
 TEST(CodePage, UnrepresentableCharacterBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji has no CP932 form
     EXPECT_EQ(AnsiToUtf8("a\x81"), "a?");                // a lead byte without its second byte
+}
+
+TEST(CodePage, EachBadCharacterBecomesOneQuestionMark) {
+    EXPECT_EQ(Utf16ToAnsi(u"a\U0001F600z"), "a?z");  // a surrogate pair CP932 lacks
+    EXPECT_EQ(AnsiToUtf8("a\x85\x5Cz"), "a?z");      // unassigned, its second byte a "\\"
+    EXPECT_EQ(AnsiToUtf16("a\x85\x40z"), u"a?z");
+    EXPECT_EQ(Utf8ToAnsi("\xDC\x82\xB5"), "??");  // a character CP932 lacks, a stray byte
+}
+
+TEST(CodePage, Utf8PageReplacesWhatIsNotUtf8) {
+    struct Case {
+        std::string in, out;
+    };
+    const std::vector<Case> cases = {
+        {"a\xF4\x90\x80\x80z", "a?z"},       // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", "?"},       // a five-byte form
+        {"\xED\xA0\x80", "?"},               // a surrogate
+        {"\xC0\xAF", "?"},                   // an overlong "/"
+        {"終\xE7\xB5", "終?"},               // cut short
+        {"\xE3\x80\x80x", "\xE3\x80\x80x"},  // well-formed text stays
+    };
+    SetAnsiCodePage(CodePage::Utf8);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToAnsi(c.in), c.out) << c.in;
+        EXPECT_EQ(AnsiToUtf8(c.in), c.out) << c.in;
+    }
+    SetAnsiCodePage(CodePage::Cp932);
 }
 
 TEST(CodePage, Utf16Conversions) {

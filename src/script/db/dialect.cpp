@@ -144,6 +144,17 @@ bool IsName(const TToken& t) {
     return t.kind == TTokenKind::Word || t.kind == TTokenKind::QuotedName;
 }
 
+// Whether a literal or quoted name ends with its closing quote; an unclosed one runs to the
+// end of the text and would take in whatever the rewrite puts after it.
+bool IsClosed(const TToken& t) {
+    for (size_t i = 1; i < t.text.size(); ++i) {
+        if (t.text[i] != t.text[0]) continue;
+        if (i + 1 == t.text.size()) return true;
+        ++i;  // a doubled quote
+    }
+    return false;
+}
+
 // A name as Oracle compares it: a quoted one as written, a bare one in upper case.
 std::string NameKey(const TToken& t) {
     if (t.kind != TTokenKind::QuotedName) return Upper(t.text);
@@ -176,20 +187,35 @@ bool IsQuery(const TTokens& t) {
     return first != kNone && (IsKeyword(t[first], "SELECT") || IsKeyword(t[first], "WITH"));
 }
 
+// Whether the word at i is a name the DBMS reserves; followed by "(" it is a function.
+bool IsReservedName(const TTokens& t, size_t i, const std::string& dbmsKey) {
+    if (t[i].kind != TTokenKind::Word) return false;
+    const std::string word = Upper(t[i].text);
+    bool reserved = false;
+    for (const TReservedName& entry : kReservedNames)
+        reserved = reserved || (entry.dbms == dbmsKey && entry.name == word);
+    if (!reserved) return false;
+    const size_t next = NextSignificant(t, i, t.size());
+    return next == kNone || !IsSymbol(t[next], '(');
+}
+
 // Puts reserved dictionary column names in double quotes, in Oracle's upper case. Only
 // queries are touched: there the words can only be names, never the statement's keywords.
 void QuoteReservedNames(TTokens& t, const std::string& dbmsKey) {
     if (!IsQuery(t)) return;
+    TTokens out;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind != TTokenKind::Word) continue;
-        const std::string word = Upper(t[i].text);
-        bool reserved = false;
-        for (const TReservedName& entry : kReservedNames)
-            reserved = reserved || (entry.dbms == dbmsKey && entry.name == word);
-        const size_t next = NextSignificant(t, i, t.size());
-        if (!reserved || (next != kNone && IsSymbol(t[next], '('))) continue;
-        t[i] = {TTokenKind::QuotedName, "\"" + word + "\""};
+        if (!IsReservedName(t, i, dbmsKey)) {
+            out.push_back(std::move(t[i]));
+            continue;
+        }
+        // A quoted name right beside the word would run into the new quotes ("a""DEFERRABLE").
+        const TToken blank{TTokenKind::Space, " "};
+        if (!out.empty() && out.back().kind == TTokenKind::QuotedName) out.push_back(blank);
+        out.push_back({TTokenKind::QuotedName, "\"" + Upper(t[i].text) + "\""});
+        if (i + 1 < t.size() && t[i + 1].kind == TTokenKind::QuotedName) out.push_back(blank);
     }
+    t = std::move(out);
 }
 
 struct TRange {
@@ -303,6 +329,11 @@ std::string RewriteJoinMarks(const TTokens& t) {
     const size_t first = NextSignificant(t, kNone, t.size());
     if (first == kNone || !IsKeyword(t[first], "SELECT")) {
         throw EUnsupported("(+) is rewritten in a SELECT statement only");
+    }
+    for (const TToken& token : t) {
+        const bool quoted =
+            token.kind == TTokenKind::Literal || token.kind == TTokenKind::QuotedName;
+        if (quoted && !IsClosed(token)) throw EUnsupported("a quote is not closed");
     }
 
     size_t from = kNone, where = kNone, end = t.size();
