@@ -97,10 +97,14 @@ std::optional<std::string> StorageLine(TADOQuery& query) {
     for (const Part& part : parts) {
         const std::string& value = query.FieldByName(part.field).AsString();
         if (value.empty()) continue;
-        storage += part.before + (part.kilobytes ? KilobyteText(value) : value) + part.after;
+        if (storage.empty()) storage = " STORAGE (";
+        storage += part.before;
+        storage += part.kilobytes ? KilobyteText(value) : value;
+        storage += part.after;
     }
     if (storage.empty()) return std::nullopt;
-    return " STORAGE (" + storage + ");";
+    storage += ");";
+    return storage;
 }
 
 std::string NumFieldToStr(const TField& field) { return field.AsWholeNumberText(); }

@@ -118,8 +118,9 @@ size_t WriteStoredSource(TScriptFile& file, TSection section, TADOQuery& Qry, TA
         while (!Qry.Eof()) {
             line += Qry.FieldByName("TEXT").AsString();
             Qry.Next();
-            file.WriteLine(RemoveLineBreaks(line));
-            line.clear();
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            file.WriteLine(line);
+            line.clear();  // keeps its buffer for the next line
         }
         file.WriteLine("/");
         file.WriteEmptyLine();

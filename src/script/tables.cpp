@@ -71,17 +71,19 @@ void SetTableSQL(TADOQuery& query) {
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
     Qry.First();
     std::string tableName = "  ";
+    TableAttributes attributes;
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
     while (!Qry.Eof()) {
-        const std::string rowTable = Qry.FieldByName("TABLE_NAME").AsString();
+        const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
             tableName = rowTable;
             file.WriteLine("CREATE TABLE " + tableName + " (");
             ++tables;
+            // Every row of a table carries the same table values: read them once.
+            attributes = ReadAttributes(Qry);
         }
         const std::string line = ColumnLine(Qry);
-        const TableAttributes attributes = ReadAttributes(Qry);
         Qry.Next();
         if (Qry.Eof()) {
             WriteTableEnd(file, line, attributes, true);
