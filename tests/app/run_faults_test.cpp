@@ -28,7 +28,7 @@ const std::string kGeneralError = "出力中にエラーが発生しました。
 const std::string kFileError = "選択されたファイルは使用できません\r\n\r\n";
 
 // DEMO's objects, a synonym on HR's that DEMO's run must never pick up, and a package
-// of more than one stdio buffer, so that a full disk can show in a write.
+// larger than the script file's 64 KiB buffer, so that a full disk can show in a write.
 const std::string kDictionary = R"sql(
 INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('orcl','dbhost01','19.0.0.0.0');
 INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE) VALUES ('EMP','USERS',10);
@@ -37,7 +37,7 @@ INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DAT
 INSERT INTO USER_COL_COMMENTS VALUES ('EMP','ID','key');
 INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,500,1,'N','N',0,1);
 INSERT INTO ALL_SYNONYMS VALUES ('PUBLIC','EMP','DEMO','EMP',NULL), ('PUBLIC','JOBS','HR','JOBS',NULL);
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80)
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 800)
 INSERT INTO USER_SOURCE SELECT 'PKG_BIG', 'PACKAGE', i, '  -- ' || hex(zeroblob(40)) || char(10) FROM n;
 )sql";
 
