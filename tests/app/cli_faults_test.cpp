@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "case_name.h"
 #include "cli_fixture.h"
 #include "fault_support.h"
 
@@ -67,7 +68,7 @@ TEST_P(FullDiskCliTest, FailsWithTheSystemError) {
 INSTANTIATE_TEST_SUITE_P(Faults, FullDiskCliTest,
                          ::testing::Values(DiskCase{"InAWrite", 1000, {}},
                                            DiskCase{"AtClose", 200, {"--sections", ""}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // --- An output name that is not a regular file ------------------------------------------
 
@@ -92,7 +93,7 @@ TEST_P(SpecialOutputCliTest, IsRefusedWithAndWithoutForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SpecialOutputCliTest, ::testing::ValuesIn(test::SpecialEntries()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(CliFaultsTest, ForcedOverALinkToARegularFileKeepsItsTarget) {
     test::WriteFileBytes(dir_ / "target.sql", "keep me");
@@ -116,8 +117,7 @@ TEST_P(UncreatableOutputCliTest, FailsWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UncreatableOutputCliTest,
-                         ::testing::ValuesIn(test::UncreatablePlaces()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(test::UncreatablePlaces()), test::CaseName());
 
 // --- A dictionary without a view or a column ----------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "case_name.h"
 #include "fault_support.h"
 #include "odbc_ini.h"
 #include "run_fixture.h"
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiskCase{"InAWrite", 1000, AllSections()},
         // The header alone stays in the stdio buffer: the failure comes at close.
         DiskCase{"AtClose", 200, TSectionSet()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // --- An output name that is not a regular file -----------------------------------------
 
@@ -121,7 +122,7 @@ TEST_P(SpecialOutputRunTest, IsRefusedWithoutDeletingAnything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SpecialOutputRunTest, ::testing::ValuesIn(test::SpecialEntries()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(RunFaultsTest, LinkToARegularFileIsReplacedAndItsTargetKept) {
     test::WriteFileBytes(dir_ / "target.sql", "keep me");
@@ -150,8 +151,7 @@ TEST_P(UncreatableOutputRunTest, ShowsTheReasonAfterTheSettingsAreWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UncreatableOutputRunTest,
-                         ::testing::ValuesIn(test::UncreatablePlaces()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(test::UncreatablePlaces()), test::CaseName());
 
 // --- Settings that cannot be written ------------------------------------------------------
 
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   ? std::optional(*unwritable / "Fendrake.ini")
                                                   : std::nullopt;
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // --- The dictionary going away after logon ---------------------------------------------
 
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LostDictionaryRunTest,
                                            LossCase{"CutInHalf", Loss::CutInHalf, false},
                                            LossCase{"OdbcRemoved", Loss::Removed, true},
                                            LossCase{"OdbcCutInHalf", Loss::CutInHalf, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // --- A dictionary without a view or a column that a statement names ----------------------
 
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "INSERT INTO USER_SEQUENCES VALUES ('SEQ_EMP',1,500,1,'N','N',1);",
                     TRunEnd::WriteFailed, "フィールド 'CACHE_SIZE' が見つかりません",
                     test::OpeningOf(TSection::Sequences)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // --- Hostile values in the three boxes ---------------------------------------------------
 
@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sqlite:" + test::TenThousandBytes("/x;'\""), TRunEnd::LogonFailed},
         TypedCase{"BracesInDataSourceName", "demo", kSecret, "NO_SUCH_DSN};UID={x",
                   TRunEnd::LogonFailed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // Through an ODBC driver that splits its connection string at every ";", whatever
 // braces say, a typed value must still reach it as one value.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "exception.h"
 
 namespace fendrake {
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "select c.\"DEFERRABLE\" from \"T\" \"a\" LEFT JOIN user_constraints c "
                    "ON \"a\".y = c.x is null AND c.\"DEFERRABLE\" = " +
                        kJapaneseLiteral}),
-    [](const ::testing::TestParamInfo<TAdaptCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Dialect, OracleGetsTheStatementAsWritten) {
     const std::string unsupported = "select b.x(+) from a, b where a.x = b.x(+) or 1 = 1";
