@@ -19,30 +19,33 @@ using fuzz::IsCp932TrailByte;
 
 unsigned char Byte(std::string_view text, size_t i) { return static_cast<unsigned char>(text[i]); }
 
-// Length of the well-formed UTF-8 character at the start (no overlong form, no
-// surrogate, nothing past U+10FFFF), or 0.
+// Length of the well-formed UTF-8 character at the start, or 0. Written apart from the
+// converter's own check, by the code point: a length from the first byte, continuation
+// bytes, then no overlong form, no surrogate and nothing past U+10FFFF.
 size_t Utf8CharLength(std::string_view text) {
     const unsigned char b0 = Byte(text, 0);
-    if (b0 < 0x80) return 1;
     size_t n = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
+    uint32_t cp = 0;
+    if (b0 < 0x80) return 1;
+    if ((b0 & 0xE0) == 0xC0) {
         n = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        cp = b0 & 0x1Fu;
+    } else if ((b0 & 0xF0) == 0xE0) {
         n = 3;
-        if (b0 == 0xE0) low = 0xA0;
-        if (b0 == 0xED) high = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        cp = b0 & 0x0Fu;
+    } else if ((b0 & 0xF8) == 0xF0) {
         n = 4;
-        if (b0 == 0xF0) low = 0x90;
-        if (b0 == 0xF4) high = 0x8F;
+        cp = b0 & 0x07u;
     } else {
         return 0;
     }
-    if (text.size() < n || Byte(text, 1) < low || Byte(text, 1) > high) return 0;
-    for (size_t i = 2; i < n; ++i) {
+    if (text.size() < n) return 0;
+    for (size_t i = 1; i < n; ++i) {
         if ((Byte(text, i) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (Byte(text, i) & 0x3Fu);
     }
+    constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
     return n;
 }
 
