@@ -15,7 +15,7 @@
 #include "dialogs.h"
 #include "error_display.h"
 #include "generation_run.h"
-#include "inifile.h"
+#include "ini_file_object.h"
 #include "primary_keys.h"
 #include "qt_ansi.h"
 #include "query.h"
@@ -152,8 +152,8 @@ void TMainForm::CreateControls() {
 void TMainForm::FormCreate(const QString& settingsDir) {
     const QString dir =
         settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
-    FIniFile =
-        new TIniFile(std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
+    FIniFile = new TIniFileObject(
+        std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
     const std::string serviceName = FIniFile->ReadString(kSettingsSection, "DBNAME", "");
     if (serviceName.empty()) {
         edtUserName->setFocus();

@@ -18,7 +18,7 @@ class TADOConnection;
 class TADOQuery;
 class TCAboutForm;
 class TDialogs;
-class TIniFile;
+class TIniFileObject;
 
 // What the main window is made with. The program leaves everything empty; the
 // tests give another settings directory and answer the dialogs themselves.
@@ -59,7 +59,7 @@ class TMainForm : public QWidget {
 
     // The user name of the last run, which the synonyms section reads.
     const std::string& UserName() const { return FUserName; }
-    const TIniFile* IniFile() const { return FIniFile; }
+    const TIniFileObject* IniFile() const { return FIniFile; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,7 +73,7 @@ class TMainForm : public QWidget {
     void btnExitClick();
 
     std::string FUserName;
-    TIniFile* FIniFile = nullptr;
+    TIniFileObject* FIniFile = nullptr;
     std::unique_ptr<TDialogs> FOwnDialogs;
     TDialogs* FDialogs;
 };

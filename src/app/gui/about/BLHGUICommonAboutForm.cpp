@@ -4,9 +4,10 @@
 #include <QIcon>
 #include <QLabel>
 
+#include "embedded_version.h"
 #include "exception.h"
 #include "qt_ansi.h"
-#include "versioninfo.h"
+#include "version_api.h"
 
 namespace fendrake {
 namespace {

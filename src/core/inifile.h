@@ -3,18 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "objects.h"
-
 namespace fendrake {
 
 // A Windows-style INI settings file. Every read looks at the file as it is on disk;
 // every write replaces the file at once and atomically (temporary file, flush,
 // rename), keeping all other lines as they were. Values are ANSI code page bytes.
-class TIniFile : public TObject {
+class TIniFile {
   public:
-    static TClass StaticClass();
-    TClass ClassType() const override { return StaticClass(); }
-
     explicit TIniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& FileName() const { return path_; }

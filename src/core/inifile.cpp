@@ -188,11 +188,6 @@ class TempFile {
 
 }  // namespace
 
-TClass TIniFile::StaticClass() {
-    static const TClassInfo info{"TIniFile", TObject::StaticClass()};
-    return &info;
-}
-
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
     auto content = ReadWholeFile(path_);

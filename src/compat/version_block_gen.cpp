@@ -7,7 +7,7 @@
 #include <string>
 
 #include "codepage.h"
-#include "versioninfo.h"
+#include "version_block.h"
 
 namespace {
 

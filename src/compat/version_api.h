@@ -4,39 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fendrake {
-
-// The version block a program file carries: translations and, per translation,
-// a table of named strings. It lives in the ELF section ".fendrake_version" of the
-// file, put there at build time.
-//
-// Layout of the block, integers little-endian:
-//   "FDVI"  u32 block length  u16 format (1)  u16 translation count
-//   translation count x u32 (language in the low 16 bits, code page in the high)
-//   u16 table count, then per table:
-//     8 ASCII hex digits (language, code page)  u16 string count
-//     per string: u16 key length, key bytes, u16 value length, value bytes ending in NUL
-inline constexpr char kVersionSectionName[] = ".fendrake_version";
-
-struct TVersionStringTable {
-    uint16_t language = 0;
-    uint16_t codePage = 0;
-    std::vector<std::pair<std::string, std::string>>
-        strings;  // key, value (bytes of the code page)
-};
-
-struct TVersionBlock {
-    std::vector<uint32_t> translations;
-    std::vector<TVersionStringTable> tables;
-};
-
-// The block's bytes in the layout above.
-std::string BuildVersionBlock(const TVersionBlock& block);
-
-// The running program's own file.
-std::string ProgramFileName();
 
 // The version-information calls the about box relies on, answering as their
 // Windows namesakes do. The size is 0 when the file has no version block.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "versioninfo.h"
+#include "version_block.h"
 
 namespace fendrake::test {
 

@@ -17,7 +17,7 @@
 #include "connection.h"
 #include "exception.h"
 #include "gui_test_support.h"
-#include "inifile.h"
+#include "ini_file_object.h"
 #include "primary_keys.h"
 #include "query.h"
 #include "snapshot.h"

@@ -1,13 +1,14 @@
-#include "versioninfo.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "codepage.h"
 #include "elf_file.h"
+#include "embedded_version.h"
 #include "exception.h"
 #include "snapshot.h"
+#include "version_api.h"
+#include "version_block.h"
 
 namespace fendrake {
 namespace {
