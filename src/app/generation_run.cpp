@@ -8,6 +8,7 @@
 #include "codepage.h"
 #include "connection.h"
 #include "connection_string.h"
+#include "dictionary_session.h"
 #include "exception.h"
 #include "header_writer.h"
 #include "inifile.h"
@@ -26,6 +27,25 @@ struct DefaultCursorOnExit {
     ~DefaultCursorOnExit() { SetDefaultCursor(); }
     DefaultCursorOnExit(const DefaultCursorOnExit&) = delete;
     DefaultCursorOnExit& operator=(const DefaultCursorOnExit&) = delete;
+};
+
+// Releases the selection dialog, if one was made, when the writing part of the run
+// ends. It lives inside that part's try block, so it runs before a failure is shown.
+class SelectionRelease {
+  public:
+    explicit SelectionRelease(TRunUi& ui) : ui_(ui) {}
+    ~SelectionRelease() {
+        try {
+            ui_.ReleaseSelection();
+        } catch (...) {
+            // Nothing the user could act on; the run has said how it ended.
+        }
+    }
+    SelectionRelease(const SelectionRelease&) = delete;
+    SelectionRelease& operator=(const SelectionRelease&) = delete;
+
+  private:
+    TRunUi& ui_;
 };
 
 std::string Quoted(const std::filesystem::path& path) {
@@ -75,11 +95,11 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
     DefaultCursorOnExit cursor;
 
     try {
-        context_.ADOConnection.Close();
-        context_.ADOConnection.SetConnectionString(
+        context_.session.ADOConnection.Close();
+        context_.session.ADOConnection.SetConnectionString(
             BuildConnectionString(password, userName, serviceName));
-        SetTableSQL(context_.Qry);
-        context_.Qry.Open();
+        SetTableSQL(context_.session.Qry);
+        context_.session.Qry.Open();
     } catch (const std::exception& e) {
         ui_.ShowError(Ansi("パスワードが間違っているか、データベースの設定に異常があります\r\n") +
                       e.what());
@@ -99,6 +119,7 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
 
     std::unique_ptr<TScriptFile> file;
     try {
+        const SelectionRelease release(ui_);
         // Remembered before the file is touched, so they stay even if the run fails later.
         if (context_.FIniFile != nullptr) {
             context_.FIniFile->WriteString("USED", "DBNAME", serviceName);
@@ -108,7 +129,6 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             file = CreateOutputFile(path);
         } catch (const EFileStepError& e) {
             ui_.ShowError(Ansi("選択されたファイルは使用できません\r\n\r\n") + e.Message());
-            ui_.ReleaseSelection();
             return TRunEnd::FileFailed;
         }
 
@@ -117,23 +137,20 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             std::optional<TSectionSet> selected = ui_.SelectSections();
             if (!selected) {
                 file->Close();
-                ui_.ReleaseSelection();
                 return TRunEnd::SelectionCancelled;
             }
             gates = *selected;
         }
 
-        context_.FUserName = userName;
-        WriteHeader(*file, context_.Qry3);
-        TScriptQueries queries{context_.Qry, context_.Qry2, context_.Qry3, context_.FUserName};
+        context_.session.FUserName = userName;
+        WriteHeader(*file, context_.session.Qry3);
         for (const TSectionInfo& info : Sections()) {
             if (!gates.test(SectionIndex(info.section))) continue;
-            const size_t objects = WriteSection(*file, info.section, queries);
+            const size_t objects = WriteSection(*file, info.section, context_.session);
             ui_.SectionWritten(info.section, objects);
         }
         file->Close();
         ui_.ShowInformation(Ansi("終了しました。"));
-        ui_.ReleaseSelection();
         return TRunEnd::Completed;
     } catch (const std::exception& e) {
         // What was written stays; a second failure while closing adds nothing the user can act on.
@@ -143,7 +160,6 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             } catch (const std::exception&) {
             }
         }
-        ui_.ReleaseSelection();
         ui_.ShowError(Ansi("出力中にエラーが発生しました。\r\n\r\n") + e.what());
         return TRunEnd::WriteFailed;
     }

@@ -8,8 +8,7 @@
 
 namespace fendrake {
 
-class TADOConnection;
-class TADOQuery;
+class TDictionarySession;
 class TIniFile;
 
 // Everything the run asks of the person at the screen. The desktop window, the
@@ -37,11 +36,7 @@ class TRunUi {
 
 // The main window's objects the run works on.
 struct TRunContext {
-    TADOConnection& ADOConnection;
-    TADOQuery& Qry;
-    TADOQuery& Qry2;
-    TADOQuery& Qry3;
-    std::string& FUserName;
+    TDictionarySession& session;
     TIniFile* FIniFile;  // nullptr: the settings are not remembered (command line)
 };
 

@@ -2,6 +2,7 @@
 
 #include "comments.h"
 #include "constraints.h"
+#include "dictionary_session.h"
 #include "indexes.h"
 #include "primary_keys.h"
 #include "privileges.h"
@@ -12,7 +13,7 @@
 
 namespace fendrake {
 
-size_t WriteSection(TScriptFile& file, TSection section, TScriptQueries& queries) {
+size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& queries) {
     switch (section) {
         case TSection::Tables:
             return WriteTables(file, queries.Qry);

@@ -7,18 +7,11 @@
 
 namespace fendrake {
 
-class TADOQuery;
+class TDictionarySession;
 class TScriptFile;
 
-// The query objects the section writers share, and the run's user name.
-struct TScriptQueries {
-    TADOQuery& Qry;
-    TADOQuery& Qry2;
-    TADOQuery& Qry3;
-    const std::string& FUserName;
-};
-
-// Writes one section, its opening included; returns the number of objects written.
-size_t WriteSection(TScriptFile& file, TSection section, TScriptQueries& queries);
+// Writes one section, its opening included, with the session's queries; returns the
+// number of objects written.
+size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& session);
 
 }  // namespace fendrake

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "codepage.h"
-#include "connection.h"
+#include "dictionary_session.h"
 #include "generation_run.h"
 #include "inifile.h"
-#include "primary_keys.h"
-#include "query.h"
 #include "scripted_ui.h"
 #include "snapshot.h"
 
@@ -18,15 +16,13 @@ namespace fendrake::test {
 // The run with the main window's objects, on a snapshot, with its settings file.
 class RunFixture : public ::testing::Test {
   protected:
-    explicit RunFixture(const std::string& sql) : snapshot_(sql), settings_(dir_ / "Fendrake.ini") {
-        SetPrimaryKeysSQL(Qry2);
-    }
+    explicit RunFixture(const std::string& sql)
+        : snapshot_(sql), settings_(dir_ / "Fendrake.ini") {}
 
     // The three boxes as typed (UTF-8).
     TRunEnd Run(const std::string& service, const std::string& user = "demo",
                 const std::string& password = "pw") {
-        TGenerationRun run(ui,
-                           TRunContext{ADOConnection, Qry, Qry2, Qry3, FUserName, runSettings_});
+        TGenerationRun run(ui, TRunContext{session_, runSettings_});
         return run.Execute(Utf8ToAnsi(user), Utf8ToAnsi(password), Utf8ToAnsi(service));
     }
     TRunEnd Run() { return Run(snapshot_.Service()); }
@@ -48,9 +44,7 @@ class RunFixture : public ::testing::Test {
     TestSnapshot snapshot_;
     TIniFile settings_;
     TIniFile* runSettings_ = &settings_;  // the settings file the run writes
-    TADOConnection ADOConnection;
-    TADOQuery Qry{ADOConnection}, Qry2{ADOConnection}, Qry3{ADOConnection};
-    std::string FUserName;
+    TDictionarySession session_;
     ScriptedRunUi ui;
     RecordingScreenCursor cursor;
 };

@@ -28,7 +28,7 @@ TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
               (std::vector<std::string>{"save", Message("info", "終了しました。"), "release"}));
     EXPECT_EQ(Setting("DBNAME"), snapshot_.Service());
     EXPECT_EQ(Setting("USERNAME"), "demo");
-    EXPECT_EQ(FUserName, "demo");
+    EXPECT_EQ(session_.FUserName, "demo");
     const std::string script = test::ReadFileBytes(dir_ / "out.sql");
     size_t last = 0;
     for (const TSectionInfo& info : Sections()) {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "connection.h"
-#include "query.h"
+#include "dictionary_session.h"
 #include "script_file.h"
 #include "sections.h"
 
@@ -40,12 +39,8 @@ class TestSnapshot {
 };
 
 // The main window's database objects, logged on to a snapshot.
-struct TestDatabase {
+struct TestDatabase : TDictionarySession {
     explicit TestDatabase(const TestSnapshot& snapshot);
-    TADOConnection ADOConnection;
-    TADOQuery Qry{ADOConnection};
-    TADOQuery Qry2{ADOConnection};
-    TADOQuery Qry3{ADOConnection};
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -9,11 +9,9 @@
 #include "cli_options.h"
 #include "cli_ui.h"
 #include "codepage.h"
-#include "connection.h"
+#include "dictionary_session.h"
 #include "generation_run.h"
 #include "password_input.h"
-#include "primary_keys.h"
-#include "query.h"
 
 namespace fendrake {
 namespace {
@@ -86,10 +84,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     SetAnsiCodePage(options.encoding);
 
     const std::string password = Password(options, in);
-    TADOConnection connection;
-    TADOQuery Qry(connection), Qry2(connection), Qry3(connection);
-    SetPrimaryKeysSQL(Qry2);
-    std::string userName;
+    TDictionarySession session;
     std::ofstream statementLog;
     if (!statementLogPath.empty()) {
         statementLog.open(statementLogPath, std::ios::binary | std::ios::trunc);
@@ -97,14 +92,14 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             err << "--trace-sql: cannot write " << statementLogPath << std::endl;
             return kExitUsage;
         }
-        connection.SetStatementLog([&statementLog](const std::string& sent) {
+        session.ADOConnection.SetStatementLog([&statementLog](const std::string& sent) {
             statementLog << AnsiToUtf8(sent) << ";\n";
         });
     }
 
     const bool progress = isatty(STDERR_FILENO) && !options.quiet;
     TCliRunUi ui(options, progress, err);
-    TGenerationRun run(ui, TRunContext{connection, Qry, Qry2, Qry3, userName, nullptr});
+    TGenerationRun run(ui, TRunContext{session, nullptr});
     const TRunEnd end =
         run.Execute(Utf8ToAnsi(options.user), Utf8ToAnsi(password), Utf8ToAnsi(options.service));
     if (statementLog.is_open()) {

@@ -13,10 +13,10 @@
 #include "CAboutForm.h"
 #include "connection.h"
 #include "dialogs.h"
+#include "dictionary_session.h"
 #include "error_display.h"
 #include "generation_run.h"
 #include "ini_file_object.h"
-#include "primary_keys.h"
 #include "qt_ansi.h"
 #include "query.h"
 #include "run_ui.h"
@@ -68,11 +68,12 @@ TMainForm::TMainForm(TMainFormOptions options)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
+      FSession(std::make_unique<TDictionarySession>()),
       Svd(options.saveDialog ? std::move(options.saveDialog) : std::make_unique<TQtSaveDialog>()),
-      ADOConnection(std::make_unique<TADOConnection>()),
-      Qry(std::make_unique<TADOQuery>(*ADOConnection)),
-      Qry2(std::make_unique<TADOQuery>(*ADOConnection)),
-      Qry3(std::make_unique<TADOQuery>(*ADOConnection)),
+      ADOConnection(FSession->ADOConnection),
+      Qry(FSession->Qry),
+      Qry2(FSession->Qry2),
+      Qry3(FSession->Qry3),
       FOwnDialogs(options.dialogs ? nullptr : std::make_unique<TQtDialogs>()),
       FDialogs(options.dialogs ? options.dialogs : FOwnDialogs.get()) {
     CreateControls();
@@ -105,7 +106,6 @@ void TMainForm::CreateControls() {
                     QStringLiteral("テキストファイル(*.txt)"),
                     QStringLiteral("すべてのファイル(*.*)")});
     Svd->SetFilterIndex(1);
-    SetPrimaryKeysSQL(*Qry2);
 
     edtServiceName = MakeEdit(this, "edtServiceName", 56);
     edtUserName = MakeEdit(this, "edtUserName", 8);
@@ -170,6 +170,8 @@ void TMainForm::FormCreate(const QString& settingsDir) {
 
 void TMainForm::FormDestroy() { FreeAndNilNested(FIniFile); }
 
+const std::string& TMainForm::UserName() const { return FSession->FUserName; }
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Enter in an edit or the check box runs the default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -184,8 +186,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 void TMainForm::btnCreateSQLClick() {
     try {
         TQtRunUi ui(*this, *Svd, *FDialogs, *ckbSelect);
-        TGenerationRun run(ui,
-                           TRunContext{*ADOConnection, *Qry, *Qry2, *Qry3, FUserName, FIniFile});
+        TGenerationRun run(ui, TRunContext{*FSession, FIniFile});
         run.Execute(QStringToAnsi(edtUserName->text()), QStringToAnsi(edtPassword->text()),
                     QStringToAnsi(edtServiceName->text()));
     } catch (const std::exception& error) {

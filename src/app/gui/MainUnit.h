@@ -18,6 +18,7 @@ class TADOConnection;
 class TADOQuery;
 class TCAboutForm;
 class TDialogs;
+class TDictionarySession;
 class TIniFileObject;
 
 // What the main window is made with. The program leaves everything empty; the
@@ -33,6 +34,9 @@ struct TMainFormOptions {
 class TMainForm : public QWidget {
     Q_OBJECT
 
+    // Owns the connection and the queries below; declared first so it is built before them.
+    std::unique_ptr<TDictionarySession> FSession;
+
   public:
     static constexpr const char* kInquiryURL = "https://www.example.com/fendrake/inquiry";
     static constexpr const char* kRegisterURL = "https://www.example.com/fendrake/register";
@@ -42,10 +46,10 @@ class TMainForm : public QWidget {
 
     QPushButton* btnCreateSQL;
     std::unique_ptr<TSaveDialog> Svd;
-    std::unique_ptr<TADOConnection> ADOConnection;
-    std::unique_ptr<TADOQuery> Qry;
-    std::unique_ptr<TADOQuery> Qry2;
-    std::unique_ptr<TADOQuery> Qry3;
+    TADOConnection& ADOConnection;
+    TADOQuery& Qry;
+    TADOQuery& Qry2;
+    TADOQuery& Qry3;
     QLineEdit* edtServiceName;
     QLineEdit* edtUserName;
     QLineEdit* edtPassword;
@@ -58,7 +62,7 @@ class TMainForm : public QWidget {
     QCheckBox* ckbSelect;
 
     // The user name of the last run, which the synonyms section reads.
-    const std::string& UserName() const { return FUserName; }
+    const std::string& UserName() const;
     const TIniFileObject* IniFile() const { return FIniFile; }
 
   protected:
@@ -72,7 +76,6 @@ class TMainForm : public QWidget {
     void btnAboutClick();
     void btnExitClick();
 
-    std::string FUserName;
     TIniFileObject* FIniFile = nullptr;
     std::unique_ptr<TDialogs> FOwnDialogs;
     TDialogs* FDialogs;

@@ -191,8 +191,8 @@ TEST(MainForm, ComponentsAsTheRunNeedsThem) {
     TADOConnection connection;
     TADOQuery expected(connection);
     SetPrimaryKeysSQL(expected);
-    EXPECT_EQ(form.Qry2->SQL.Text(), expected.SQL.Text());
-    EXPECT_FALSE(form.ADOConnection->Connected());
+    EXPECT_EQ(form.Qry2.SQL.Text(), expected.SQL.Text());
+    EXPECT_FALSE(form.ADOConnection.Connected());
 
     EXPECT_TRUE(form.frmAbout->UseVersionInfoFromFile());
     EXPECT_TRUE(form.frmAbout->EnableRegSite());
