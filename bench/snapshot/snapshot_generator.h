@@ -6,11 +6,8 @@
 
 namespace fendrake::bench {
 
-// Two mixes of objects. Application: a large packaged application's schema
-// (wide tables, many indexes and units). Scaled: per 1,000 tables about 15
-// columns a table, 1,500 indexes, 1,000 primary keys, 500 checks, 300 unique
-// constraints, 500 sequences, 300 units of every kind averaging 200 lines,
-// 1,000 table and 5,000 column comments, 1,000 synonyms and 3,000 grants.
+// Which mix of objects the dictionary holds (mix.h has them): a large packaged
+// application's schema, or the scaled mix of a mid-sized one.
 enum class TSnapshotShape { Application, Scaled };
 
 // What a synthetic dictionary is built from. Every other count follows from the
@@ -25,7 +22,7 @@ struct TSnapshotOptions {
     bool sourceIndex = false;
 };
 
-// Rows written per dictionary view; a plain struct so it can cross a pipe.
+// Rows written per dictionary view.
 struct TSnapshotCounts {
     int64_t tables = 0;
     int64_t views = 0;
