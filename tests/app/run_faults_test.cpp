@@ -234,6 +234,7 @@ TEST_P(LostDictionaryRunTest, EndsWithTheDatabaseErrorAndKeepsWhatWasWritten) {
     const fs::path snapshot = snapshot_.File();
     std::string service = snapshot_.Service();
     if (c.throughOdbc) {
+        if (!test::HasOdbcDriver()) GTEST_SKIP() << test::kNoOdbcDriver;
         // StepAPI: the driver reads rows as they are fetched, not all at once.
         test::OdbcIniEnvironment::SetDataSource("FENDRAKE_FAULTS", snapshot, "StepAPI=1\n");
         service = "FENDRAKE_FAULTS";
@@ -433,6 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Through an ODBC driver that splits its connection string at every ";", whatever
 // braces say, a typed value must still reach it as one value.
 TEST_F(RunFaultsTest, OdbcDriverGetsTheTypedValuesUnparsed) {
+    if (!test::HasOdbcDriver()) GTEST_SKIP() << test::kNoOdbcDriver;
     test::TestSnapshot other(
         "INSERT INTO \"V$INSTANCE\" (INSTANCE_NAME) VALUES ('INJECTED');"
         "INSERT INTO USER_TABLES (TABLE_NAME) VALUES ('X');"

@@ -90,6 +90,9 @@ class OdbcBackend : public ::testing::Test {
         OdbcIniEnvironment::SetDataSource(kDataSource, snapshot_->File());
     }
     static void TearDownTestSuite() { snapshot_.reset(); }
+    void SetUp() override {
+        if (!test::HasOdbcDriver()) GTEST_SKIP() << test::kNoOdbcDriver;
+    }
 
     static std::unique_ptr<TSessionBackend> Open() {
         return OpenOdbcSession({"SCOTT", "tiger", kDataSource});

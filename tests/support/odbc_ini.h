@@ -6,10 +6,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "snapshot.h"
 
 namespace fendrake::test {
+
+// The SQLite ODBC driver the build found; empty without one. A test that logs on
+// through it skips itself then: if (!HasOdbcDriver()) GTEST_SKIP() << kNoOdbcDriver;
+inline constexpr std::string_view kSqliteOdbcDriver = FENDRAKE_SQLITE_ODBC_DRIVER;
+inline constexpr char kNoOdbcDriver[] =
+    "needs the SQLite ODBC driver, which is not installed (Debian package libsqliteodbc)";
+
+inline bool HasOdbcDriver() { return !kSqliteOdbcDriver.empty(); }
 
 // unixODBC reads ODBCSYSINI and ODBCINI when the first environment handle is made,
 // so they point at private files before any test runs. The driver is registered

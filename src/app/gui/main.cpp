@@ -6,7 +6,6 @@
 #include "app_setup.h"
 #include "codepage.h"
 #include "messages.h"
-#include "screenshots.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         const fendrake::TApplicationSetup setup;
         fendrake::TMainForm form;
-        const QString screenshots = qEnvironmentVariable("FENDRAKE_SCREENSHOT_DIR");
-        if (!screenshots.isEmpty()) return fendrake::TakeScreenshots(form, screenshots);
         form.show();
         return app.exec();
     } catch (const std::exception& error) {

@@ -25,7 +25,10 @@ bool Save(QWidget& widget, const QDir& dir, const char* name) {
 
 int TakeScreenshots(TMainForm& form, const QString& directory) {
     const QDir dir(directory);
-    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "could not make %s\n", directory.toLocal8Bit().constData());
+        return 1;
+    }
     bool ok = true;
 
     form.show();
