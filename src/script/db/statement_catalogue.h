@@ -8,7 +8,7 @@
 
 namespace fendrake {
 
-// Every statement the program sends to the dictionary, in the order a full run sends them.
+// Every statement the program sends to the dictionary, in the order of the script's parts.
 enum class TStatementId {
     Instance,
     Tables,
