@@ -3,6 +3,7 @@
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
+#include "sql_literal.h"
 
 namespace fendrake {
 namespace {
@@ -35,12 +36,11 @@ std::string ColumnName(TADOQuery& query) {
 }  // namespace
 
 void SetTableCommentsSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select TABLE_NAME,COMMENTS from user_tab_comments order by table_name"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TableComments));
 }
 
 void SetColumnCommentsSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select TABLE_NAME,COLUMN_NAME,COMMENTS from USER_COL_COMMENTS order by "
-                       "table_name,column_name"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::ColumnComments));
 }
 
 size_t WriteTableComments(TScriptFile& file, TADOQuery& Qry3) {

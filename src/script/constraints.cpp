@@ -7,17 +7,11 @@
 namespace fendrake {
 
 void SetCheckConstraintsSQL(TADOQuery& query) {
-    SetUpQuery(
-        query,
-        {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
-         "ORDER BY CONSTRAINT_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::CheckConstraints));
 }
 
 void SetUniqueConstraintsSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"SELECT ", "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME",
-                "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I", "WHERE C.INDEX_NAME = I.INDEX_NAME",
-                "AND CONSTRAINT_TYPE = 'U'", "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::UniqueConstraints));
 }
 
 size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {

@@ -39,7 +39,9 @@ void WriteHeaderLines(TScriptFile& file, TADOQuery& Qry3, const std::string* log
 
 }  // namespace
 
-void SetInstanceSQL(TADOQuery& query) { SetUpQuery(query, {"select * from V$INSTANCE"}); }
+void SetInstanceSQL(TADOQuery& query) {
+    SetUpQuery(query, CatalogueStatement(TStatementId::Instance));
+}
 
 void WriteHeader(TScriptFile& file, TADOQuery& Qry3) {
     WriteHeaderLines(file, Qry3, nullptr, nullptr);

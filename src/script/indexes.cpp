@@ -8,15 +8,7 @@
 namespace fendrake {
 
 void SetIndexesSQL(TADOQuery& query) {
-    SetUpQuery(
-        query,
-        {"select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
-         "\"INITIAL\",i.next_extent/1024 \"NEXT\",",
-         "i.min_extents,i.max_extents,i.pct_increase,ic.column_name",
-         "from user_indexes i,user_constraints c,user_ind_columns ic",
-         "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and "
-         "c.constraint_name is null",
-         "order by i.index_name,ic.column_position"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::Indexes));
 }
 
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {

@@ -8,14 +8,7 @@
 namespace fendrake {
 
 void SetPrimaryKeysSQL(TADOQuery& Qry2) {
-    SetUpQuery(
-        Qry2,
-        {"select i.table_name,c.constraint_name,ic.column_name,i.initial_extent/1024 \"INITIAL\",",
-         "i.next_extent/1024 \"NEXT\",i.min_extents,i.max_extents,i.pct_increase,i.tablespace_name "
-         " ",
-         "from user_indexes i,user_constraints c,user_ind_columns ic  ",
-         "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
-         "c.constraint_type='P' order by c.table_name,ic.column_position"});
+    SetUpQuery(Qry2, CatalogueStatement(TStatementId::PrimaryKeys));
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {

@@ -9,13 +9,8 @@
 
 namespace fendrake {
 
-std::string NotInSystemUsers(const std::string& columnName) {
-    return columnName + " not in (" + "'OUTLN','SYS','SYSTEM','WMSYS'" + ")";
-}
-
 void SetPrivilegeSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select * from all_tab_privs where", NotInSystemUsers("GRANTOR"),
-                       "ORDER BY TABLE_SCHEMA,TABLE_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::Privileges));
 }
 
 size_t WritePrivileges(TScriptFile& file, TADOQuery& Qry3) {

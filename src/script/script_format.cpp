@@ -13,23 +13,12 @@ void WriteSectionOpening(TScriptFile& file, TSection section) {
     if (info.blankLineAfterBanner) file.WriteBlankLine();
 }
 
-void SetUpQuery(TADOQuery& query, std::initializer_list<std::string> lines) {
+void SetUpQuery(TADOQuery& query, TStatement statement) {
     // Going to the first row before closing would change nothing a caller can see,
     // and on a forward-only cursor it would run the statement again.
     query.Close();
-    query.SQL.Clear();
-    for (const std::string& line : lines) query.SQL.Add(line);
+    query.SetStatement(std::move(statement));
     query.Prepared = true;
-}
-
-std::string QuoteLiteral(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size());
-    for (char c : text) {
-        if (c == '\'') quoted += '\'';
-        quoted += c;
-    }
-    return quoted;
 }
 
 std::string RemoveLineBreaks(std::string_view text) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sections.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 
@@ -16,11 +16,8 @@ class TScriptFile;
 // Three blank lines and the banner, then one more blank line for the sections that have it.
 void WriteSectionOpening(TScriptFile& file, TSection section);
 
-// The set-up convention: close, clear, add the lines, mark prepared.
-void SetUpQuery(TADOQuery& query, std::initializer_list<std::string> lines);
-
-// Doubles every single quote, so the text stays one SQL literal.
-std::string QuoteLiteral(std::string_view text);
+// The set-up convention: close, put in the statement, mark prepared.
+void SetUpQuery(TADOQuery& query, TStatement statement);
 
 std::string RemoveLineBreaks(std::string_view text);  // every CR and LF removed
 std::string LineBreaksToSpaces(

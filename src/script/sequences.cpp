@@ -37,7 +37,7 @@ std::string MaximumText(TADOQuery& query) {
 }  // namespace
 
 void SetSequencesSQL(TADOQuery& query) {
-    SetUpQuery(query, {"SELECT * FROM USER_SEQUENCES order by SEQUENCE_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::Sequences));
 }
 
 size_t WriteSequences(TScriptFile& file, TADOQuery& Qry3) {

@@ -11,63 +11,51 @@
 namespace fendrake {
 
 void SetTypeListSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE' ORDER BY NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TypeList));
 }
 
 void SetTypeSourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'TYPE'",
-                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TypeSource, name));
 }
 
 void SetTypeBodyListSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TypeBodyList));
 }
 
 void SetTypeBodySourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'",
-                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TypeBodySource, name));
 }
 
 void SetProcListSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select DISTINCT OBJECT_NAME from USER_PROCEDURES ORDER BY OBJECT_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::ProcList));
 }
 
 void SetProcSourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query,
-               {"select TEXT from USER_SOURCE",
-                "where NAME = '" + QuoteLiteral(name) + "' and TYPE IN ('PROCEDURE','FUNCTION')",
-                "order by LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::ProcSource, name));
 }
 
 void SetPackageListSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::PackageList));
 }
 
 void SetPackageSourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE'",
-                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::PackageSource, name));
 }
 
 void SetPackageBodyListSQL(TADOQuery& query) {
-    SetUpQuery(query,
-               {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE BODY' ORDER BY NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::PackageBodyList));
 }
 
 void SetPackageBodySourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query, {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'",
-                       "AND NAME = '" + QuoteLiteral(name) + "'", "ORDER BY LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::PackageBodySource, name));
 }
 
 void SetTriggerListSQL(TADOQuery& query) {
-    SetUpQuery(query, {"select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TriggerList));
 }
 
 void SetTriggerSourceSQL(TADOQuery& query, const std::string& name) {
-    SetUpQuery(query,
-               {"select TEXT from USER_SOURCE",
-                "where NAME = '" + QuoteLiteral(name) + "' and TYPE = 'TRIGGER'", "order by LINE"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::TriggerSource, name));
 }
 
 namespace {

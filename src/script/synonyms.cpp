@@ -21,9 +21,7 @@ std::string UpperAscii(std::string text) {
 }  // namespace
 
 void SetSynonymSQL(TADOQuery& query, const std::string& userName) {
-    SetUpQuery(query, {"SELECT * FROM ALL_SYNONYMS WHERE TABLE_OWNER = '" +
-                           QuoteLiteral(UpperAscii(userName)) + "'",
-                       "ORDER BY SYNONYM_NAME"});
+    SetUpQuery(query, CatalogueStatement(TStatementId::Synonyms, UpperAscii(userName)));
 }
 
 size_t WriteSynonyms(TScriptFile& file, TADOQuery& Qry3, const std::string& userName) {

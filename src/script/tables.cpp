@@ -56,17 +56,7 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
 
 }  // namespace
 
-void SetTableSQL(TADOQuery& query) {
-    SetUpQuery(
-        query,
-        {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 "
-         "\"INITIAL\","
-         "t.next_extent/1024 \"NEXT\",t.min_extents,",
-         "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
-         "c.data_scale,c.nullable,c.data_default ",
-         "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
-         "order by t.table_name,c.column_id"});
-}
+void SetTableSQL(TADOQuery& query) { SetUpQuery(query, CatalogueStatement(TStatementId::Tables)); }
 
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
     Qry.First();

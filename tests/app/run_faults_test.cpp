@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 using test::PrintTo;
 using test::ReadFileBytes;
 
-[[maybe_unused]] ::testing::Environment* const kOdbcIni =
-    ::testing::AddGlobalTestEnvironment(new test::OdbcIniEnvironment(FENDRAKE_SQLITE_ODBC_DRIVER));
+[[maybe_unused]] const bool kOdbcIni = test::UseOdbcIni(FENDRAKE_SQLITE_ODBC_DRIVER);
 
 const std::string kHeaderStart = "-- Script To Create Database Objects\r\n";
 const std::string kGeneralError = "出力中にエラーが発生しました。\r\n\r\n";

@@ -12,6 +12,7 @@
 #include "exception.h"
 #include "odbc_ini.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -25,8 +26,7 @@ constexpr const char* kDataSource = "FENDRAKE_SNAPSHOT";
 
 using test::OdbcIniEnvironment;
 
-[[maybe_unused]] ::testing::Environment* const kOdbcIni =
-    ::testing::AddGlobalTestEnvironment(new OdbcIniEnvironment(FENDRAKE_SQLITE_ODBC_DRIVER));
+[[maybe_unused]] const bool kOdbcIni = test::UseOdbcIni(FENDRAKE_SQLITE_ODBC_DRIVER);
 
 // About 100 KB of text with double-byte characters all along, so chunks end everywhere.
 std::string LongSourceUtf8() {
@@ -139,16 +139,14 @@ TEST_F(OdbcBackend, ReadsLongAndJapaneseTextCompletelyInTheAnsiCodePage) {
                 ElementsAre(TRow{"\x8E\xD0\x88\xF5\x95\x5C\x82\xC5\x82\xB7"}));  // 社員表です
 }
 
-TEST_F(OdbcBackend, IndexesStatementRunsThroughTheAdapter) {
-    auto cursor = Open()->Execute(
-        "select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
-        "\"INITIAL\","
-        "i.next_extent/1024 \"NEXT\",\r\n"
-        "i.min_extents,i.max_extents,i.pct_increase,ic.column_name\r\n"
-        "from user_indexes i,user_constraints c,user_ind_columns ic\r\n"
-        "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and "
-        "c.constraint_name is null\r\n"
-        "order by i.index_name,ic.column_position");
+// The driver's DBMS is SQLite: the backend takes the portable text.
+std::unique_ptr<TCursorBackend> ExecuteCatalogue(TSessionBackend& session, TStatementId id) {
+    EXPECT_EQ(session.Dialect(), TSqlDialect::Portable);
+    return session.Execute(CatalogueStatement(id).Text(session.Dialect()));
+}
+
+TEST_F(OdbcBackend, IndexesStatementLeavesOutTheIndexesOfConstraints) {
+    auto cursor = ExecuteCatalogue(*Open(), TStatementId::Indexes);
     EXPECT_EQ(ColumnNames(*cursor)[4], "INITIAL");
     const std::optional<std::string> null;
     EXPECT_THAT(FetchAll(*cursor),
@@ -160,14 +158,8 @@ TEST_F(OdbcBackend, IndexesStatementRunsThroughTheAdapter) {
                                  "2147483645", "0", "FIRST_NAME"}));
 }
 
-TEST_F(OdbcBackend, UniqueConstraintsStatementRunsThroughTheAdapter) {
-    auto cursor = Open()->Execute(
-        "SELECT \r\n"
-        "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME\r\n"
-        "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I\r\n"
-        "WHERE C.INDEX_NAME = I.INDEX_NAME\r\n"
-        "AND CONSTRAINT_TYPE = 'U'\r\n"
-        "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION");
+TEST_F(OdbcBackend, UniqueConstraintsStatementReadsTheDeferrableColumn) {
+    auto cursor = ExecuteCatalogue(*Open(), TStatementId::UniqueConstraints);
     EXPECT_THAT(ColumnNames(*cursor), ElementsAre("CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE",
                                                   "INDEX_NAME", "COLUMN_NAME"));
     EXPECT_THAT(FetchAll(*cursor),
@@ -201,11 +193,16 @@ TEST_F(OdbcBackend, StatementErrorCarriesTheDriverDiagnostic) {
     }
 }
 
-TEST_F(OdbcBackend, UnsupportedStatementShapeRaisesBeforeSending) {
-    EXPECT_THROW(
-        Open()->Execute("select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = "
-                        "c.TABLE_NAME(+) or t.PCT_FREE = 1"),
-        EDatabaseError);
+TEST_F(OdbcBackend, StatementGoesToTheDriverAsWritten) {
+    // Oracle's outer-join mark, which this driver refuses: nothing rewrites it on the way.
+    const std::string sql =
+        "select * from USER_TABLES t, USER_TAB_COLUMNS c where t.TABLE_NAME = c.TABLE_NAME(+)";
+    try {
+        Open()->Execute(sql);
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_THAT(e.Message(), HasSubstr("Statement: " + sql));
+    }
 }
 
 // This driver splits a connection string at every ";", braces or not: a logon value

@@ -67,5 +67,12 @@ TEST(OdbcFieldKind, FollowsTypePrecisionAndScale) {
     }
 }
 
+TEST(OdbcDialect, OracleTextOnlyForOracle) {
+    for (const char* name : {"Oracle", "ORACLE", "oracle"})
+        EXPECT_EQ(DialectOfDbms(name), TSqlDialect::Oracle) << name;
+    for (const char* name : {"SQLite", "PostgreSQL", "Oracle Rdb", "Oracle ", ""})
+        EXPECT_EQ(DialectOfDbms(name), TSqlDialect::Portable) << name;
+}
+
 }  // namespace
 }  // namespace fendrake

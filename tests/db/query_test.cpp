@@ -9,6 +9,7 @@
 #include "connection_string.h"
 #include "exception.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -222,18 +223,41 @@ TEST(Connection, BadStatementRaisesTheBackendText) {
 }
 
 TEST(Connection, StatementLogSeesEveryStatementAsSent) {
-    TestSnapshot snapshot(kRows);
+    TestSnapshot snapshot(std::string(kRows) +
+                          "INSERT INTO USER_INDEXES (INDEX_NAME, TABLE_NAME) VALUES"
+                          " ('T_A', 'T'), ('T_B', 'T');"
+                          "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, COLUMN_NAME, COLUMN_POSITION)"
+                          " VALUES ('T_A', 'ID', 1), ('T_B', 'NAME', 1);");
     TestDatabase db(snapshot);
     std::vector<std::string> sent;
     db.ADOConnection.SetStatementLog([&sent](const std::string& sql) { sent.push_back(sql); });
-    Select(db.Qry, {"select a.ID from T a, T b", "where a.ID = b.ID(+) order by a.ID"});
+    const TStatement indexes = CatalogueStatement(TStatementId::Indexes);
+    db.Qry.SetStatement(indexes);
+    // SQL holds the Oracle text; the snapshot is sent the portable one.
+    EXPECT_EQ(db.Qry.SQL.Join("\r\n"), indexes.Text(TSqlDialect::Oracle));
+    db.Qry.Open();
     db.Qry.Next();
     db.Qry.First();  // a rewind runs the statement again
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], sent[1]);
+    EXPECT_EQ(sent[0], indexes.Text(TSqlDialect::Portable));
     // The outer join as the snapshot receives it.
     EXPECT_NE(sent[0].find("LEFT JOIN"), std::string::npos) << sent[0];
     EXPECT_EQ(sent[0].find("(+)"), std::string::npos) << sent[0];
+    EXPECT_EQ(db.Qry.FieldByName("INDEX_NAME").AsString(), "T_A");
+}
+
+TEST(Connection, LinesWrittenByHandAfterASetUpAreSentAsWritten) {
+    TestSnapshot snapshot(kRows);
+    TestDatabase db(snapshot);
+    std::vector<std::string> sent;
+    db.ADOConnection.SetStatementLog([&sent](const std::string& sql) { sent.push_back(sql); });
+    db.Qry.SetStatement(CatalogueStatement(TStatementId::UniqueConstraints));
+    Select(db.Qry, {"select ID from T", "order by ID"});
+    Select(db.Qry3, {"select ID from T where ID = 2"});
+    EXPECT_EQ(sent, (std::vector<std::string>{"select ID from T\r\norder by ID",
+                                              "select ID from T where ID = 2"}));
+    EXPECT_EQ(ReadIds(db.Qry), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST(ConnectionString, KeepsItsFormAndQuotesWhatCouldInject) {

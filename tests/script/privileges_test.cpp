@@ -7,6 +7,7 @@
 #include "exception.h"
 #include "script_file.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -58,20 +59,13 @@ TEST(PrivilegesTest, NoGrantsGiveOpeningOnly) {
     EXPECT_EQ(out.count, 0u);
 }
 
-TEST(PrivilegesTest, NotInSystemUsers) {
-    EXPECT_EQ(NotInSystemUsers("GRANTOR"), "GRANTOR not in ('OUTLN','SYS','SYSTEM','WMSYS')");
-    EXPECT_EQ(NotInSystemUsers("OWNER"), "OWNER not in ('OUTLN','SYS','SYSTEM','WMSYS')");
-}
-
 TEST(PrivilegesTest, StatementText) {
     TestSnapshot snap("");
     TestDatabase db(snap);
     db.Qry3.SQL.Add("stale line");
     SetPrivilegeSQL(db.Qry3);
-    EXPECT_EQ(
-        db.Qry3.SQL.Text(),
-        "select * from all_tab_privs where\r\nGRANTOR not in ('OUTLN','SYS','SYSTEM','WMSYS')\r\n"
-        "ORDER BY TABLE_SCHEMA,TABLE_NAME\r\n");
+    EXPECT_EQ(db.Qry3.SQL.Text(),
+              CatalogueStatement(TStatementId::Privileges).Text(TSqlDialect::Oracle) + "\r\n");
     EXPECT_TRUE(db.Qry3.Prepared);
     EXPECT_FALSE(db.Qry3.Active());
 }

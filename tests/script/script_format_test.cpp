@@ -74,8 +74,7 @@ TEST(ScriptFile, NewFileOpensNothingThatIsAlreadyThere) {
     EXPECT_EQ(test::ReadFileBytes(dir / "new.sql"), "x\r\n");
 }
 
-TEST(Quoting, SingleQuotesAreDoubled) {
-    EXPECT_EQ(QuoteLiteral("O'Brien''s"), "O''Brien''''s");
+TEST(LineBreaks, RemovedOrTurnedIntoSpaces) {
     EXPECT_EQ(LineBreaksToSpaces("a\r\nb\rc\nd\n\re"), "a b c d  e");
     EXPECT_EQ(RemoveLineBreaks("a\r\nb\rc\nd"), "abcd");
 }
@@ -99,17 +98,20 @@ TEST(NumFieldToStr, ExactTextOfAnyWholeNumber) {
 }
 
 TEST(SetUpQuery, ClosesAndReplacesTheStatement) {
-    test::TestSnapshot snapshot("CREATE TABLE N (ID); INSERT INTO N VALUES (1), (2);");
+    test::TestSnapshot snapshot(
+        "CREATE TABLE N (ID); INSERT INTO N VALUES (1), (2);"
+        "INSERT INTO USER_SOURCE VALUES ('P', 'TRIGGER', 1, 'a'), ('Q', 'TRIGGER', 1, 'b');");
     test::TestDatabase db(snapshot);
     db.Qry.SQL.Add("select ID from N order by ID");
     db.Qry.Open();
     db.Qry.Next();
-    SetUpQuery(db.Qry, {"select ID from N", "where ID = 2"});
+    const TStatement statement = CatalogueStatement(TStatementId::TriggerSource, "Q");
+    SetUpQuery(db.Qry, statement);
     EXPECT_FALSE(db.Qry.Active());
     EXPECT_TRUE(db.Qry.Prepared);
-    EXPECT_EQ(db.Qry.SQL.Join("\r\n"), "select ID from N\r\nwhere ID = 2");
+    EXPECT_EQ(db.Qry.SQL.Join("\r\n"), statement.Text(TSqlDialect::Oracle));
     db.Qry.Open();
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
+    EXPECT_EQ(db.Qry.FieldByName("TEXT").AsString(), "b");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "exception.h"
 #include "script_file.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -167,7 +168,8 @@ TEST(SequencesTest, StatementText) {
     TestSnapshot snap("");
     TestDatabase db(snap);
     SetSequencesSQL(db.Qry3);
-    EXPECT_EQ(db.Qry3.SQL.Text(), "SELECT * FROM USER_SEQUENCES order by SEQUENCE_NAME\r\n");
+    EXPECT_EQ(db.Qry3.SQL.Text(),
+              CatalogueStatement(TStatementId::Sequences).Text(TSqlDialect::Oracle) + "\r\n");
     EXPECT_TRUE(db.Qry3.Prepared);
     EXPECT_FALSE(db.Qry3.Active());
 }

@@ -13,6 +13,7 @@
 #include "exception.h"
 #include "script_file.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -277,47 +278,37 @@ INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 5, 'END;');
 TEST(StoredSourceTest, StatementTexts) {
     struct TStatementCase {
         std::function<void(TADOQuery&)> setUp;
-        const char* text;
+        TStatement expected;
     };
     const std::string name = "O'K";
+    const auto source = [&](TStatementId id) { return CatalogueStatement(id, name); };
     const TStatementCase cases[] = {
-        {SetTypeListSQL,
-         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE' ORDER BY NAME\r\n"},
-        {[&](TADOQuery& q) { SetTypeSourceSQL(q, name); },
-         "select * from USER_SOURCE WHERE TYPE = 'TYPE'\r\nAND NAME = 'O''K'\r\nORDER BY LINE\r\n"},
-        {SetTypeBodyListSQL,
-         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME\r\n"},
+        {SetTypeListSQL, CatalogueStatement(TStatementId::TypeList)},
+        {[&](TADOQuery& q) { SetTypeSourceSQL(q, name); }, source(TStatementId::TypeSource)},
+        {SetTypeBodyListSQL, CatalogueStatement(TStatementId::TypeBodyList)},
         {[&](TADOQuery& q) { SetTypeBodySourceSQL(q, name); },
-         "select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'\r\nAND NAME = 'O''K'\r\nORDER BY "
-         "LINE\r\n"},
-        {SetProcListSQL,
-         "select DISTINCT OBJECT_NAME from USER_PROCEDURES ORDER BY OBJECT_NAME\r\n"},
-        {[&](TADOQuery& q) { SetProcSourceSQL(q, name); },
-         "select TEXT from USER_SOURCE\r\nwhere NAME = 'O''K' and TYPE IN "
-         "('PROCEDURE','FUNCTION')\r\n"
-         "order by LINE\r\n"},
-        {SetPackageListSQL,
-         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME\r\n"},
-        {[&](TADOQuery& q) { SetPackageSourceSQL(q, name); },
-         "select * from USER_SOURCE WHERE TYPE = 'PACKAGE'\r\nAND NAME = 'O''K'\r\nORDER BY "
-         "LINE\r\n"},
-        {SetPackageBodyListSQL,
-         "select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE BODY' ORDER BY NAME\r\n"},
+         source(TStatementId::TypeBodySource)},
+        {SetProcListSQL, CatalogueStatement(TStatementId::ProcList)},
+        {[&](TADOQuery& q) { SetProcSourceSQL(q, name); }, source(TStatementId::ProcSource)},
+        {SetPackageListSQL, CatalogueStatement(TStatementId::PackageList)},
+        {[&](TADOQuery& q) { SetPackageSourceSQL(q, name); }, source(TStatementId::PackageSource)},
+        {SetPackageBodyListSQL, CatalogueStatement(TStatementId::PackageBodyList)},
         {[&](TADOQuery& q) { SetPackageBodySourceSQL(q, name); },
-         "select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'\r\nAND NAME = 'O''K'\r\nORDER BY "
-         "LINE\r\n"},
-        {SetTriggerListSQL, "select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME\r\n"},
-        {[&](TADOQuery& q) { SetTriggerSourceSQL(q, name); },
-         "select TEXT from USER_SOURCE\r\nwhere NAME = 'O''K' and TYPE = 'TRIGGER'\r\norder by "
-         "LINE\r\n"},
+         source(TStatementId::PackageBodySource)},
+        {SetTriggerListSQL, CatalogueStatement(TStatementId::TriggerList)},
+        {[&](TADOQuery& q) { SetTriggerSourceSQL(q, name); }, source(TStatementId::TriggerSource)},
     };
     TestSnapshot snap("");
     TestDatabase db(snap);
     for (const TStatementCase& c : cases) {
-        SCOPED_TRACE(c.text);
+        const std::string text = c.expected.Text(TSqlDialect::Oracle);
+        SCOPED_TRACE(text);
         db.Qry.SQL.Add("stale line");
         c.setUp(db.Qry);
-        EXPECT_EQ(db.Qry.SQL.Text(), c.text);
+        EXPECT_EQ(db.Qry.SQL.Text(), text + "\r\n");
+        if (CatalogueEntry(c.expected.Id()).TakesValue()) {
+            EXPECT_NE(text.find("'O''K'"), std::string::npos);
+        }
         EXPECT_TRUE(db.Qry.Prepared);
         EXPECT_FALSE(db.Qry.Active());
     }

@@ -7,6 +7,7 @@
 #include "exception.h"
 #include "script_file.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -75,9 +76,11 @@ TEST(SynonymsTest, StatementText) {
     TestDatabase db(snap);
     db.Qry3.SQL.Add("stale line");
     SetSynonymSQL(db.Qry3, "o'brien_9");
+    // The owner is the user name upper-cased, a to z only.
     EXPECT_EQ(
         db.Qry3.SQL.Text(),
-        "SELECT * FROM ALL_SYNONYMS WHERE TABLE_OWNER = 'O''BRIEN_9'\r\nORDER BY SYNONYM_NAME\r\n");
+        CatalogueStatement(TStatementId::Synonyms, "O'BRIEN_9").Text(TSqlDialect::Oracle) + "\r\n");
+    EXPECT_NE(db.Qry3.SQL.Text().find("'O''BRIEN_9'"), std::string::npos);
     EXPECT_TRUE(db.Qry3.Prepared);
     EXPECT_FALSE(db.Qry3.Active());
 }

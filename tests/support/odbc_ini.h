@@ -49,4 +49,11 @@ class OdbcIniEnvironment : public ::testing::Environment {
     static inline std::unique_ptr<TempDir> dir_;
 };
 
+// Registers the environment for the test program once, however many of its files ask.
+inline bool UseOdbcIni(const std::string& driver) {
+    static const bool registered =
+        ::testing::AddGlobalTestEnvironment(new OdbcIniEnvironment(driver)) != nullptr;
+    return registered;
+}
+
 }  // namespace fendrake::test

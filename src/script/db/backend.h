@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 
@@ -31,12 +32,10 @@ class TCursorBackend {
 class TSessionBackend {
   public:
     virtual ~TSessionBackend() = default;
-    // A statement written in Oracle's dialect as this backend sends it (ANSI).
-    virtual std::string Adapt(const std::string& oracleSql) const = 0;
-    // Runs a statement that Adapt has made.
-    virtual std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) = 0;
-    // Runs a statement written in Oracle's dialect.
-    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) { return Run(Adapt(sql)); }
+    // Which text of a catalogue statement this database runs.
+    virtual TSqlDialect Dialect() const = 0;
+    // Runs the statement (ANSI) as given.
+    virtual std::unique_ptr<TCursorBackend> Execute(const std::string& sql) = 0;
 };
 
 struct TLogonParams {

@@ -3,7 +3,6 @@
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +14,6 @@
 
 #include "backend.h"
 #include "codepage.h"
-#include "dialect.h"
 #include "exception.h"
 #include "odbc_support.h"
 
@@ -123,7 +121,7 @@ std::string StatementForMessage(const std::string& sql) {
 struct TOdbcConnection {
     TOdbcHandle environment{SQL_HANDLE_ENV, SQL_NULL_HANDLE, 0};
     std::unique_ptr<TOdbcHandle> connection;
-    std::string dbmsName;
+    TSqlDialect dialect = TSqlDialect::Portable;
 };
 
 class TOdbcCursor : public TCursorBackend {
@@ -239,12 +237,10 @@ class TOdbcSession : public TSessionBackend {
     explicit TOdbcSession(std::shared_ptr<TOdbcConnection> connection)
         : connection_(std::move(connection)) {}
 
-    std::string Adapt(const std::string& oracleSql) const override {
-        return AdaptStatementForDbms(oracleSql, connection_->dbmsName);
-    }
+    TSqlDialect Dialect() const override { return connection_->dialect; }
 
-    std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) override {
-        return std::make_unique<TOdbcCursor>(connection_, adaptedSql);
+    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
+        return std::make_unique<TOdbcCursor>(connection_, sql);
     }
 
   private:
@@ -302,8 +298,8 @@ std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
                                            params.password));
     }
     connection->connection = std::move(handle);
-    connection->dbmsName = AskDbmsName(*connection->connection);
-    if (strcasecmp(connection->dbmsName.c_str(), "Oracle") == 0) {
+    connection->dialect = DialectOfDbms(AskDbmsName(*connection->connection));
+    if (connection->dialect == TSqlDialect::Oracle) {
         // Numbers arrive as text; a session whose decimal separator is a comma would garble them.
         TOdbcCursor(connection, "ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'");
     }

@@ -2,6 +2,7 @@
 
 #include <sql.h>
 #include <sqlext.h>
+#include <strings.h>
 
 #include "exception.h"
 
@@ -21,6 +22,11 @@ void CheckOdbcLogonParams(const TLogonParams& params) {
     if (params.password.find('\0') != std::string::npos) {
         throw EDatabaseError("The password contains a NUL character.");
     }
+}
+
+TSqlDialect DialectOfDbms(const std::string& dbmsName) {
+    return strcasecmp(dbmsName.c_str(), "Oracle") == 0 ? TSqlDialect::Oracle
+                                                       : TSqlDialect::Portable;
 }
 
 TFieldKind FieldKindOfSqlType(int sqlType, uint64_t precision, int scale) {

@@ -40,12 +40,26 @@ void TADOQuery::Close() {
     empty_ = true;
 }
 
+void TADOQuery::SetStatement(TStatement statement) {
+    SQL.Clear();
+    for (const std::string& line : statement.OracleLines()) SQL.Add(line);
+    statement_ = std::move(statement);
+}
+
+std::string TADOQuery::TextToSend(const TSessionBackend& session) const {
+    std::string written = SQL.Join("\r\n");
+    if (statement_ && statement_->Text(TSqlDialect::Oracle) == written) {
+        return statement_->Text(session.Dialect());
+    }
+    return written;
+}
+
 void TADOQuery::Execute() {
     // Opening connects first when the connection is closed.
     TSessionBackend& session = connection_.Session();
-    const std::string sent = session.Adapt(SQL.Join("\r\n"));
+    const std::string sent = TextToSend(session);
     if (connection_.statementLog_) connection_.statementLog_(sent);
-    std::unique_ptr<TCursorBackend> cursor = session.Run(sent);
+    std::unique_ptr<TCursorBackend> cursor = session.Execute(sent);
     // Running the same statement again (a rewind) keeps the field objects, so that a
     // field a caller holds stays valid.
     const std::vector<TColumnInfo>& columns = cursor->Columns();

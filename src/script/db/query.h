@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend.h"
 #include "field.h"
 #include "objects.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 
@@ -24,6 +26,10 @@ class TADOQuery {
     // The statement, one line per entry; the statement sent is the lines joined by CR LF.
     TStringList SQL;
     bool Prepared = false;
+
+    // Puts the statement's Oracle lines into SQL; the query then sends the statement's
+    // text for its database. Lines put into SQL by hand afterwards are sent as written.
+    void SetStatement(TStatement statement);
 
     bool Active() const { return cursor_ != nullptr; }
     void SetActive(bool value);
@@ -44,7 +50,12 @@ class TADOQuery {
     void Load();
     bool FetchNext();
 
+    // The text sent for the SQL lines: the catalogue statement's text for the database
+    // while SQL still holds that statement, else the lines as written.
+    std::string TextToSend(const TSessionBackend& session) const;
+
     TADOConnection& connection_;
+    std::optional<TStatement> statement_;
     std::unique_ptr<TCursorBackend> cursor_;
     std::vector<TField> fields_;
     // The rows are swapped, never copied, so their buffers are reused row after row.

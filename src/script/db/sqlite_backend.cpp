@@ -7,7 +7,6 @@
 
 #include "backend.h"
 #include "codepage.h"
-#include "dialect.h"
 #include "exception.h"
 #include "sqlite_handles.h"
 
@@ -155,15 +154,13 @@ class SqliteSession : public TSessionBackend {
         }
     }
 
-    std::string Adapt(const std::string& oracleSql) const override {
-        return AdaptStatementForDbms(oracleSql, "SQLite");
-    }
+    TSqlDialect Dialect() const override { return TSqlDialect::Portable; }
 
-    std::unique_ptr<TCursorBackend> Run(const std::string& adaptedSql) override {
-        const std::string adapted = AnsiToUtf8(adaptedSql);
+    std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
+        const std::string utf8 = AnsiToUtf8(sql);
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), adapted.c_str(), static_cast<int>(adapted.size()), &raw,
+        if (sqlite3_prepare_v2(db_.get(), utf8.c_str(), static_cast<int>(utf8.size()), &raw,
                                &tail) != SQLITE_OK) {
             throw EDatabaseError(ErrorText(db_.get()));
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_fixture.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -91,16 +92,21 @@ TEST_F(CliTest, UsageErrorsAreExitTwo) {
 TEST_F(CliTest, TraceSqlWritesEachStatementAsSent) {
     const std::string trace = (dir_ / "sent.sql").string();
     EXPECT_EQ(Cli(With(Base("out.sql"), {"--trace-sql", trace})), 0);
-    std::string sent = test::ReadFileBytes(trace);
-    for (char& c : sent) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_TRUE(sent.starts_with("select t.table_name,")) << sent.substr(0, 80);
+    const std::string sent = test::ReadFileBytes(trace);
+    // What the snapshot was sent: the portable texts, each ended for the sqlite3 shell.
+    const auto Sent = [](TStatementId id) {
+        return CatalogueStatement(id).Text(TSqlDialect::Portable) + ";\n";
+    };
+    EXPECT_TRUE(sent.starts_with(Sent(TStatementId::Tables))) << sent.substr(0, 80);
     EXPECT_TRUE(sent.ends_with(";\n"));
     size_t sequences = 0;
-    for (size_t at = sent.find("from user_sequences"); at != std::string::npos;
-         at = sent.find("from user_sequences", at + 1)) {
+    for (size_t at = sent.find(Sent(TStatementId::Sequences)); at != std::string::npos;
+         at = sent.find(Sent(TStatementId::Sequences), at + 1)) {
         ++sequences;
     }
     EXPECT_EQ(sequences, 1u);
+    EXPECT_NE(sent.find(Sent(TStatementId::Indexes)), std::string::npos);
+    EXPECT_EQ(sent.find("(+)"), std::string::npos);
 
     EXPECT_EQ(Cli(With(Base("other.sql"), {"--trace-sql", (dir_ / "no" / "sent.sql").string()})),
               2);

@@ -18,9 +18,9 @@
 #include "exception.h"
 #include "gui_test_support.h"
 #include "ini_file_object.h"
-#include "primary_keys.h"
 #include "query.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -188,10 +188,8 @@ TEST(MainForm, ComponentsAsTheRunNeedsThem) {
     EXPECT_EQ(form.Svd->FilterIndex(), 1);
     EXPECT_FALSE(form.Svd->OverwritePrompt());
 
-    TADOConnection connection;
-    TADOQuery expected(connection);
-    SetPrimaryKeysSQL(expected);
-    EXPECT_EQ(form.Qry2.SQL.Text(), expected.SQL.Text());
+    EXPECT_EQ(form.Qry2.SQL.Join("\r\n"),
+              CatalogueStatement(TStatementId::PrimaryKeys).Text(TSqlDialect::Oracle));
     EXPECT_FALSE(form.ADOConnection.Connected());
 
     EXPECT_TRUE(form.frmAbout->UseVersionInfoFromFile());

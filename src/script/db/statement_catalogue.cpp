@@ -1,0 +1,200 @@
+#include "statement_catalogue.h"
+
+#include <stdexcept>
+
+#include "sql_literal.h"
+
+namespace fendrake {
+namespace {
+
+std::vector<TCatalogueEntry> MakeCatalogue() {
+    using enum TStatementId;
+    return {
+        {Instance, "instance", {"select * from V$INSTANCE"}, {}},
+        {Tables,
+         "tables",
+         {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 "
+          "\"INITIAL\","
+          "t.next_extent/1024 \"NEXT\",t.min_extents,",
+          "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
+          "c.data_scale,c.nullable,c.data_default ",
+          "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
+          "order by t.table_name,c.column_id"},
+         {}},
+        {TableComments,
+         "table comments",
+         {"select TABLE_NAME,COMMENTS from user_tab_comments order by table_name"},
+         {}},
+        {ColumnComments,
+         "column comments",
+         {"select TABLE_NAME,COLUMN_NAME,COMMENTS from USER_COL_COMMENTS order by "
+          "table_name,column_name"},
+         {}},
+        {PrimaryKeys,
+         "primary keys",
+         {"select i.table_name,c.constraint_name,ic.column_name,i.initial_extent/1024 \"INITIAL\",",
+          "i.next_extent/1024 "
+          "\"NEXT\",i.min_extents,i.max_extents,i.pct_increase,i.tablespace_name "
+          " ",
+          "from user_indexes i,user_constraints c,user_ind_columns ic  ",
+          "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
+          "c.constraint_type='P' order by c.table_name,ic.column_position"},
+         {}},
+        // Indexes that back no constraint: Oracle's outer-join mark, elsewhere a LEFT JOIN.
+        {Indexes,
+         "indexes",
+         {"select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
+          "\"INITIAL\",i.next_extent/1024 \"NEXT\",",
+          "i.min_extents,i.max_extents,i.pct_increase,ic.column_name",
+          "from user_indexes i,user_constraints c,user_ind_columns ic",
+          "where i.index_name=c.constraint_name(+) and i.index_name=ic.index_name and "
+          "c.constraint_name is null",
+          "order by i.index_name,ic.column_position"},
+         {"select i.index_name,i.uniqueness,i.table_name,i.tablespace_name,i.initial_extent/1024 "
+          "\"INITIAL\",i.next_extent/1024 \"NEXT\",",
+          "i.min_extents,i.max_extents,i.pct_increase,ic.column_name",
+          "from user_indexes i LEFT JOIN user_constraints c ON i.index_name=c.constraint_name, "
+          "user_ind_columns ic",
+          "where i.index_name=ic.index_name and c.constraint_name is null",
+          "order by i.index_name,ic.column_position"}},
+        {CheckConstraints,
+         "check constraints",
+         {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
+          "ORDER BY CONSTRAINT_NAME"},
+         {}},
+        // DEFERRABLE is a keyword that SQLite does not take as a bare column name.
+        {UniqueConstraints,
+         "unique constraints",
+         {"SELECT ", "CONSTRAINT_NAME, C.TABLE_NAME, DEFERRABLE, C.INDEX_NAME, COLUMN_NAME",
+          "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I", "WHERE C.INDEX_NAME = I.INDEX_NAME",
+          "AND CONSTRAINT_TYPE = 'U'", "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION"},
+         {"SELECT ", "CONSTRAINT_NAME, C.TABLE_NAME, \"DEFERRABLE\", C.INDEX_NAME, COLUMN_NAME",
+          "FROM USER_CONSTRAINTS C, USER_IND_COLUMNS I", "WHERE C.INDEX_NAME = I.INDEX_NAME",
+          "AND CONSTRAINT_TYPE = 'U'", "ORDER BY CONSTRAINT_NAME, COLUMN_POSITION"}},
+        {Sequences, "sequences", {"SELECT * FROM USER_SEQUENCES order by SEQUENCE_NAME"}, {}},
+        {TypeList,
+         "type list",
+         {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE' ORDER BY NAME"},
+         {}},
+        {TypeSource,
+         "type source",
+         {"select * from USER_SOURCE WHERE TYPE = 'TYPE'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {TypeBodyList,
+         "type body list",
+         {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME"},
+         {}},
+        {TypeBodySource,
+         "type body source",
+         {"select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {ProcList,
+         "procedure list",
+         {"select DISTINCT OBJECT_NAME from USER_PROCEDURES ORDER BY OBJECT_NAME"},
+         {}},
+        {ProcSource,
+         "procedure source",
+         {"select TEXT from USER_SOURCE", "where NAME = ? and TYPE IN ('PROCEDURE','FUNCTION')",
+          "order by LINE"},
+         {}},
+        {PackageList,
+         "package list",
+         {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME"},
+         {}},
+        {PackageSource,
+         "package source",
+         {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {PackageBodyList,
+         "package body list",
+         {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE BODY' ORDER BY NAME"},
+         {}},
+        {PackageBodySource,
+         "package body source",
+         {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {TriggerList,
+         "trigger list",
+         {"select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME"},
+         {}},
+        {TriggerSource,
+         "trigger source",
+         {"select TEXT from USER_SOURCE", "where NAME = ? and TYPE = 'TRIGGER'", "order by LINE"},
+         {}},
+        {Synonyms,
+         "synonyms",
+         {"SELECT * FROM ALL_SYNONYMS WHERE TABLE_OWNER = ?", "ORDER BY SYNONYM_NAME"},
+         {}},
+        {Privileges,
+         "privileges",
+         {"select * from all_tab_privs where", NotInSystemUsers("GRANTOR"),
+          "ORDER BY TABLE_SCHEMA,TABLE_NAME"},
+         {}},
+    };
+}
+
+// The lines with the literal in place of the marker, joined by CR LF.
+std::string JoinPlaced(const std::vector<std::string>& lines, const std::string* literal,
+                       std::vector<std::string>* placedLines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        std::string placed = line;
+        const size_t marker = line.find(kValueMarker);
+        if (literal != nullptr && marker != std::string::npos) placed.replace(marker, 1, *literal);
+        if (!text.empty()) text += "\r\n";
+        text += placed;
+        if (placedLines != nullptr) placedLines->push_back(std::move(placed));
+    }
+    return text;
+}
+
+}  // namespace
+
+bool TCatalogueEntry::TakesValue() const {
+    for (const std::string& line : oracleLines) {
+        if (line.find(kValueMarker) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TStatement::TStatement(const TCatalogueEntry& entry, const std::string* literal)
+    : id_(entry.id), oracleText_(JoinPlaced(entry.oracleLines, literal, &oracleLines_)) {
+    if (!entry.portableLines.empty())
+        portableText_ = JoinPlaced(entry.portableLines, literal, nullptr);
+}
+
+const std::string& TStatement::Text(TSqlDialect dialect) const {
+    return dialect == TSqlDialect::Portable && portableText_ ? *portableText_ : oracleText_;
+}
+
+std::span<const TCatalogueEntry> StatementCatalogue() {
+    static const std::vector<TCatalogueEntry> catalogue = MakeCatalogue();
+    return catalogue;
+}
+
+const TCatalogueEntry& CatalogueEntry(TStatementId id) {
+    const TCatalogueEntry& entry = StatementCatalogue()[static_cast<size_t>(id)];
+    if (entry.id != id) throw std::logic_error("the statement catalogue is out of order");
+    return entry;
+}
+
+TStatement CatalogueStatement(TStatementId id) {
+    const TCatalogueEntry& entry = CatalogueEntry(id);
+    if (entry.TakesValue())
+        throw std::invalid_argument("the " + std::string(entry.name) + " statement takes a value");
+    return TStatement(entry, nullptr);
+}
+
+TStatement CatalogueStatement(TStatementId id, std::string_view value) {
+    const TCatalogueEntry& entry = CatalogueEntry(id);
+    if (!entry.TakesValue())
+        throw std::invalid_argument("the " + std::string(entry.name) + " statement takes no value");
+    const std::string literal = "'" + QuoteLiteral(value) + "'";
+    return TStatement(entry, &literal);
+}
+
+std::string NotInSystemUsers(const std::string& columnName) {
+    return columnName + " not in (" + "'OUTLN','SYS','SYSTEM','WMSYS'" + ")";
+}
+
+}  // namespace fendrake

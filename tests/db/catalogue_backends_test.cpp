@@ -1,0 +1,249 @@
+// Every catalogue statement on both backends: the SQLite backend on a snapshot, and the
+// ODBC backend on the same snapshot through the SQLite ODBC driver. Each must open, give
+// the columns the program reads and the same rows through either.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "backend.h"
+#include "case_name.h"
+#include "exception.h"
+#include "odbc_ini.h"
+#include "snapshot.h"
+#include "statement_catalogue.h"
+
+namespace fendrake {
+namespace {
+
+[[maybe_unused]] const bool kOdbcIni = test::UseOdbcIni(FENDRAKE_SQLITE_ODBC_DRIVER);
+
+constexpr const char* kDataSource = "FENDRAKE_CATALOGUE";
+
+// The value of the statements that take one; its quote must reach the database doubled.
+constexpr const char* kSampleName = "O'BRIEN";
+
+// Rows for every view, each statement finding some and leaving some out.
+std::string DictionaryRows() {
+    std::string sql = R"sql(
+INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('ORCL', 'dbhost', '19.0.0.0.0');
+INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INITIAL_EXTENT,
+                         NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES
+  ('EMP', 'USERS', 10, 40, 65536, 1048576, 1, 2147483645, 0);
+INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION,
+                              DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT) VALUES
+  ('EMP', 'ENAME', 'VARCHAR2', 10, NULL, NULL, 'Y', 2, '''none'''),
+  ('EMP', 'EMPNO', 'NUMBER', 22, 4, 0, 'N', 1, NULL);
+INSERT INTO USER_TAB_COMMENTS VALUES ('EMP', 'TABLE', 'Employees');
+INSERT INTO USER_COL_COMMENTS VALUES ('EMP', 'ENAME', 'Name'), ('EMP', 'EMPNO', NULL);
+INSERT INTO USER_INDEXES (INDEX_NAME, TABLE_NAME, UNIQUENESS, TABLESPACE_NAME, INITIAL_EXTENT,
+                          NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE) VALUES
+  ('EMP_PK', 'EMP', 'UNIQUE', 'USERS', 65536, 65536, 1, 2147483645, NULL),
+  ('EMP_ENAME_UQ', 'EMP', 'UNIQUE', 'USERS', 65536, NULL, 1, 2147483645, NULL),
+  ('EMP_NAME_IX', 'EMP', 'NONUNIQUE', NULL, 131072, 65536, 1, 2147483645, 0);
+INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION) VALUES
+  ('EMP_PK', 'EMP', 'EMPNO', 1),
+  ('EMP_ENAME_UQ', 'EMP', 'EMPNO', 2),
+  ('EMP_ENAME_UQ', 'EMP', 'ENAME', 1),
+  ('EMP_NAME_IX', 'EMP', 'ENAME', 1);
+INSERT INTO USER_CONSTRAINTS (CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, SEARCH_CONDITION,
+                              "DEFERRABLE", GENERATED, INDEX_NAME) VALUES
+  ('EMP_PK', 'P', 'EMP', NULL, 'NOT DEFERRABLE', 'USER NAME', 'EMP_PK'),
+  ('EMP_ENAME_UQ', 'U', 'EMP', NULL, 'DEFERRABLE', 'USER NAME', 'EMP_ENAME_UQ'),
+  ('EMP_EMPNO_CK', 'C', 'EMP', 'EMPNO > 0', 'NOT DEFERRABLE', 'USER NAME', NULL),
+  ('SYS_C0042', 'C', 'EMP', '"EMPNO" IS NOT NULL', 'NOT DEFERRABLE', 'GENERATED NAME', NULL);
+INSERT INTO USER_SEQUENCES VALUES ('EMP_SEQ', 1, '999999999999999999999999999', 1, 'N', 'N', 20, 1);
+INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('O''BRIEN'), ('OTHER');
+INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES ('O''BRIEN'), ('OTHER');
+INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES
+  ('PUBLIC', 'OB_PUB', 'O''BRIEN', 'T1'), ('HR', 'JOBS', 'HR', 'JOBS');
+INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
+  ('O''BRIEN', 'HR', 'O''BRIEN', 'T1', 'SELECT', 'YES'),
+  ('SYS', 'O''BRIEN', 'SYS', 'DUAL', 'SELECT', 'NO');
+)sql";
+    // Two lines of each kind of stored unit under the sample name, one under another name.
+    for (const char* type :
+         {"TYPE", "TYPE BODY", "PROCEDURE", "PACKAGE", "PACKAGE BODY", "TRIGGER"}) {
+        const std::string kind = std::string("'") + type + "'";
+        sql += "INSERT INTO USER_SOURCE VALUES ('O''BRIEN', " + kind +
+               ", 2, 'END;'), ('O''BRIEN', " + kind + ", 1, '" + type + " x'), ('OTHER', " + kind +
+               ", 1, 'x');\n";
+    }
+    return sql;
+}
+
+struct TStatementCase {
+    const char* name;
+    TStatementId id;
+    // Upper-cased. A statement naming its columns gives exactly these, in this order;
+    // one that selects "*" gives at least these.
+    std::vector<std::string> columns;
+    bool allColumns;
+    size_t rows;
+};
+
+std::ostream& operator<<(std::ostream& out, const TStatementCase& c) { return out << c.name; }
+
+const std::vector<std::string> kStorage = {"INITIAL", "NEXT", "MIN_EXTENTS", "MAX_EXTENTS",
+                                           "PCT_INCREASE"};
+
+std::vector<std::string> With(std::vector<std::string> columns,
+                              const std::vector<std::string>& more, size_t at) {
+    columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at), more.begin(), more.end());
+    return columns;
+}
+
+const TStatementCase kCases[] = {
+    {"Instance", TStatementId::Instance, {"INSTANCE_NAME", "HOST_NAME", "VERSION"}, true, 1},
+    {"Tables", TStatementId::Tables,
+     With({"TABLE_NAME", "PCT_FREE", "PCT_USED", "TABLESPACE_NAME", "COLUMN_NAME", "DATA_TYPE",
+           "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "DATA_DEFAULT"},
+          kStorage, 4),
+     false, 2},
+    {"TableComments", TStatementId::TableComments, {"TABLE_NAME", "COMMENTS"}, false, 1},
+    {"ColumnComments",
+     TStatementId::ColumnComments,
+     {"TABLE_NAME", "COLUMN_NAME", "COMMENTS"},
+     false,
+     2},
+    {"PrimaryKeys", TStatementId::PrimaryKeys,
+     With({"TABLE_NAME", "CONSTRAINT_NAME", "COLUMN_NAME", "TABLESPACE_NAME"}, kStorage, 3), false,
+     1},
+    // Only the index that backs no constraint.
+    {"Indexes", TStatementId::Indexes,
+     With({"INDEX_NAME", "UNIQUENESS", "TABLE_NAME", "TABLESPACE_NAME", "COLUMN_NAME"}, kStorage,
+          4),
+     false, 1},
+    {"CheckConstraints",
+     TStatementId::CheckConstraints,
+     {"CONSTRAINT_NAME", "TABLE_NAME", "SEARCH_CONDITION"},
+     true,
+     1},
+    {"UniqueConstraints",
+     TStatementId::UniqueConstraints,
+     {"CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE", "INDEX_NAME", "COLUMN_NAME"},
+     false,
+     2},
+    {"Sequences",
+     TStatementId::Sequences,
+     {"SEQUENCE_NAME", "MIN_VALUE", "MAX_VALUE", "INCREMENT_BY", "CYCLE_FLAG", "ORDER_FLAG",
+      "CACHE_SIZE"},
+     true,
+     1},
+    {"TypeList", TStatementId::TypeList, {"NAME"}, false, 2},
+    {"TypeSource", TStatementId::TypeSource, {"TEXT"}, true, 2},
+    {"TypeBodyList", TStatementId::TypeBodyList, {"NAME"}, false, 2},
+    {"TypeBodySource", TStatementId::TypeBodySource, {"TEXT"}, true, 2},
+    {"ProcList", TStatementId::ProcList, {"OBJECT_NAME"}, false, 2},
+    {"ProcSource", TStatementId::ProcSource, {"TEXT"}, false, 2},
+    {"PackageList", TStatementId::PackageList, {"NAME"}, false, 2},
+    {"PackageSource", TStatementId::PackageSource, {"TEXT"}, true, 2},
+    {"PackageBodyList", TStatementId::PackageBodyList, {"NAME"}, false, 2},
+    {"PackageBodySource", TStatementId::PackageBodySource, {"TEXT"}, true, 2},
+    {"TriggerList", TStatementId::TriggerList, {"TRIGGER_NAME"}, false, 2},
+    {"TriggerSource", TStatementId::TriggerSource, {"TEXT"}, false, 2},
+    {"Synonyms",
+     TStatementId::Synonyms,
+     {"OWNER", "SYNONYM_NAME", "TABLE_OWNER", "TABLE_NAME"},
+     true,
+     1},
+    {"Privileges",
+     TStatementId::Privileges,
+     {"PRIVILEGE", "TABLE_SCHEMA", "TABLE_NAME", "GRANTEE", "GRANTABLE"},
+     true,
+     1},
+};
+
+TStatement SampleStatement(TStatementId id) {
+    return CatalogueEntry(id).TakesValue() ? CatalogueStatement(id, kSampleName)
+                                           : CatalogueStatement(id);
+}
+
+using TRow = std::vector<std::optional<std::string>>;
+
+struct TResult {
+    std::vector<std::string> columns;  // upper-cased
+    std::vector<TRow> rows;
+};
+
+TResult RunOn(TSessionBackend& session, const TStatement& statement) {
+    auto cursor = session.Execute(statement.Text(session.Dialect()));
+    TResult result;
+    for (const TColumnInfo& column : cursor->Columns()) {
+        std::string name = column.name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        result.columns.push_back(name);
+    }
+    std::vector<TCellValue> cells;
+    while (cursor->Fetch(cells)) {
+        TRow row;
+        for (const TCellValue& cell : cells)
+            row.push_back(cell.isNull ? std::nullopt : std::optional(cell.text));
+        result.rows.push_back(std::move(row));
+    }
+    return result;
+}
+
+class CatalogueOnBackends : public ::testing::TestWithParam<TStatementCase> {
+  protected:
+    static void SetUpTestSuite() {
+        snapshot_ = std::make_unique<test::TestSnapshot>(DictionaryRows());
+        test::OdbcIniEnvironment::SetDataSource(kDataSource, snapshot_->File());
+    }
+    static void TearDownTestSuite() { snapshot_.reset(); }
+
+    static inline std::unique_ptr<test::TestSnapshot> snapshot_;
+};
+
+TEST_P(CatalogueOnBackends, OpensWithItsColumnsAndTheSameRowsOnBoth) {
+    const TStatementCase& c = GetParam();
+    const TStatement statement = SampleStatement(c.id);
+    auto sqlite = OpenSqliteSession(snapshot_->File().string());
+    auto odbc = OpenOdbcSession({"SCOTT", "tiger", kDataSource});
+    // Neither database is Oracle: both run the portable text.
+    ASSERT_EQ(sqlite->Dialect(), TSqlDialect::Portable);
+    ASSERT_EQ(odbc->Dialect(), TSqlDialect::Portable);
+
+    const TResult onSqlite = RunOn(*sqlite, statement);
+    const TResult onOdbc = RunOn(*odbc, statement);
+    if (c.allColumns) {
+        for (const std::string& column : c.columns) {
+            EXPECT_NE(std::find(onSqlite.columns.begin(), onSqlite.columns.end(), column),
+                      onSqlite.columns.end())
+                << column;
+        }
+    } else {
+        EXPECT_EQ(onSqlite.columns, c.columns);
+    }
+    EXPECT_EQ(onOdbc.columns, onSqlite.columns);
+    EXPECT_EQ(onSqlite.rows.size(), c.rows);
+    EXPECT_EQ(onOdbc.rows, onSqlite.rows);
+}
+
+// A portable text is there exactly where SQLite cannot run the Oracle text.
+TEST_P(CatalogueOnBackends, OracleTextRunsOnSqliteUnlessThereIsAPortableOne) {
+    const TStatementCase& c = GetParam();
+    const TStatement statement = SampleStatement(c.id);
+    auto sqlite = OpenSqliteSession(snapshot_->File().string());
+    const std::string& oracle = statement.Text(TSqlDialect::Oracle);
+    if (statement.Text(TSqlDialect::Portable) == oracle) {
+        EXPECT_NO_THROW(sqlite->Execute(oracle));
+    } else {
+        EXPECT_THROW(sqlite->Execute(oracle), EDatabaseError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStatement, CatalogueOnBackends, ::testing::ValuesIn(kCases),
+                         test::CaseName());
+
+TEST(CatalogueCases, CoverTheWholeCatalogue) {
+    ASSERT_EQ(std::size(kCases), StatementCatalogue().size());
+    for (size_t i = 0; i < std::size(kCases); ++i)
+        EXPECT_EQ(kCases[i].id, StatementCatalogue()[i].id) << kCases[i].name;
+}
+
+}  // namespace
+}  // namespace fendrake
