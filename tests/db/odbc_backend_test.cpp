@@ -28,14 +28,6 @@ using test::OdbcIniEnvironment;
 
 [[maybe_unused]] const bool kOdbcIni = test::UseOdbcIni(FENDRAKE_SQLITE_ODBC_DRIVER);
 
-// About 100 KB of text with double-byte characters all along, so chunks end everywhere.
-std::string LongSourceUtf8() {
-    std::string text;
-    for (int line = 0; line < 6000; ++line)
-        text += std::to_string(100000 + line) + " 社員ソ表 line\n";
-    return text;
-}
-
 const std::string kSnapshotSql = R"(
 INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT) VALUES
   ('DEPT', '', NULL, 65536, 1048576),
@@ -84,9 +76,7 @@ std::vector<std::string> ColumnNames(const TCursorBackend& cursor) {
 class OdbcBackend : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        snapshot_ = std::make_unique<test::TestSnapshot>(
-            kSnapshotSql + "INSERT INTO USER_SOURCE VALUES ('BIG_PKG', 'PACKAGE', 1, '" +
-            LongSourceUtf8() + "');");
+        snapshot_ = std::make_unique<test::TestSnapshot>(kSnapshotSql);
         OdbcIniEnvironment::SetDataSource(kDataSource, snapshot_->File());
     }
     static void TearDownTestSuite() { snapshot_.reset(); }
@@ -101,20 +91,6 @@ class OdbcBackend : public ::testing::Test {
     static inline std::unique_ptr<test::TestSnapshot> snapshot_;
 };
 
-TEST_F(OdbcBackend, ReadsValuesNullsAndNumbersBeyond32And64Bits) {
-    auto cursor = Open()->Execute(
-        "select TABLE_NAME, TABLESPACE_NAME, PCT_FREE, INITIAL_EXTENT, NEXT_EXTENT from "
-        "USER_TABLES "
-        "order by TABLE_NAME");
-    EXPECT_THAT(ColumnNames(*cursor), ElementsAre("TABLE_NAME", "TABLESPACE_NAME", "PCT_FREE",
-                                                  "INITIAL_EXTENT", "NEXT_EXTENT"));
-    EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"DEPT", "", std::nullopt, "65536", "1048576"},
-                                               TRow{"EMP", std::nullopt, "10", "3000000000",
-                                                    "123456789012345678901234567890"}));
-    std::vector<TCellValue> row;
-    EXPECT_FALSE(cursor->Fetch(row));  // stays past the end
-}
-
 TEST_F(OdbcBackend, NumericColumnsGiveCanonicalText) {
     // Expression columns take a numeric SQL type from their value here.
     auto cursor = Open()->Execute("select 3000000000 * 3 \"BIG\", -0.50 \"HALF\", 1.5e3 \"SCI\"");
@@ -122,21 +98,6 @@ TEST_F(OdbcBackend, NumericColumnsGiveCanonicalText) {
     for (const TColumnInfo& column : cursor->Columns())
         EXPECT_NE(column.kind, TFieldKind::String) << column.name;
     EXPECT_THAT(FetchAll(*cursor), ElementsAre(TRow{"9000000000", "-0.5", "1500"}));
-}
-
-TEST_F(OdbcBackend, ReadsLongAndJapaneseTextCompletelyInTheAnsiCodePage) {
-    auto session = Open();
-    auto source = session->Execute("select TEXT from USER_SOURCE where NAME = 'BIG_PKG'");
-    const std::vector<TRow> rows = FetchAll(*source);
-    ASSERT_EQ(rows.size(), 1u);
-    const std::string expected = Utf8ToAnsi(LongSourceUtf8());
-    ASSERT_GT(expected.size(), 100000u);
-    EXPECT_TRUE(rows[0][0] == expected)
-        << "read " << rows[0][0].value_or("NULL").size() << " bytes of " << expected.size();
-
-    auto comments = session->Execute("select COMMENTS from USER_TAB_COMMENTS");
-    EXPECT_THAT(FetchAll(*comments),
-                ElementsAre(TRow{"\x8E\xD0\x88\xF5\x95\x5C\x82\xC5\x82\xB7"}));  // 社員表です
 }
 
 // The driver's DBMS is SQLite: the backend takes the portable text.

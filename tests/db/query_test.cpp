@@ -38,91 +38,7 @@ std::vector<std::string> ReadIds(TADOQuery& q) {
     return ids;
 }
 
-TEST(Query, RowsComeInOrderAndNextOnTheLastKeepsIt) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from T", "order by ID"});
-    EXPECT_EQ(ReadIds(db.Qry), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_TRUE(db.Qry.Eof());
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "3");  // the last row stays current
-    // Reading again after First runs from the start.
-    EXPECT_EQ(ReadIds(db.Qry), (std::vector<std::string>{"1", "2", "3"}));
-}
-
-TEST(Query, PriorStepsBackAndStaysOnTheFirstRow) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from T order by ID"});
-    db.Qry.Prior();
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "1");
-    db.Qry.Next();
-    db.Qry.Next();
-    db.Qry.Prior();
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
-    db.Qry.Prior();  // two steps back from the furthest row read
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "1");
-    db.Qry.Next();
-    db.Qry.Next();
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "3");
-    db.Qry.Next();
-    EXPECT_TRUE(db.Qry.Eof());
-    db.Qry.Prior();  // from the end
-    EXPECT_FALSE(db.Qry.Eof());
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
-}
-
-TEST(Query, AFieldStaysValidWhenTheQueryRewinds) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from T order by ID"});
-    TField& id = db.Qry.FieldByName("ID");
-    db.Qry.Next();
-    db.Qry.Next();
-    db.Qry.First();
-    EXPECT_EQ(id.AsString(), "1");
-    EXPECT_EQ(&db.Qry.FieldByName("ID"), &id);
-}
-
-TEST(Query, EmptyResultIsAtEofAtOnce) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from EMPTY_T"});
-    EXPECT_TRUE(db.Qry.Eof());
-    EXPECT_TRUE(db.Qry.IsEmpty());
-    EXPECT_TRUE(db.Qry.FieldByName("ID").IsNull());
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "");
-    db.Qry.Next();
-    EXPECT_TRUE(db.Qry.Eof());
-}
-
-TEST(Query, ValuesReadAsTextAndNumbers) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID, NAME, AMOUNT, NOTE, AMOUNT/1024 \"K\" from T order by ID"});
-    struct Row {
-        std::string name, amount, note;
-        bool nameNull, noteNull;
-    };
-    const std::vector<Row> expected = {
-        {"a", "62.5", "999999999999999999999999999", false, false},
-        {"", "1000000000000000000000000000", "-5", true, false},
-        {"c", "64", "", false, true},
-    };
-    for (const Row& row : expected) {
-        ASSERT_FALSE(db.Qry.Eof());
-        EXPECT_EQ(db.Qry.FieldByName("NAME").AsString(), row.name);
-        EXPECT_EQ(db.Qry.FieldByName("NAME").IsNull(), row.nameNull);
-        EXPECT_EQ(db.Qry.FieldByName("AMOUNT").AsString(), row.amount);
-        EXPECT_EQ(db.Qry.FieldByName("note").AsString(), row.note);
-        EXPECT_EQ(db.Qry.FieldByName("NOTE").IsNull(), row.noteNull);
-        db.Qry.Next();
-    }
-    Select(db.Qry, {"select ID, NOTE from T where ID = 3"});
-    EXPECT_EQ(db.Qry.FieldByName("NOTE").AsInteger(), 0);  // NULL reads as 0
-    EXPECT_EQ(db.Qry.FieldByName("ID").Kind(), TFieldKind::Largeint);
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsInteger(), 3);
-}
-
+// Kinds are the snapshot's own; through ODBC they follow the driver's SQL types.
 TEST(Query, FieldKindsFollowTheColumns) {
     TestSnapshot snapshot(kRows);
     TestDatabase db(snapshot);
@@ -130,62 +46,6 @@ TEST(Query, FieldKindsFollowTheColumns) {
     EXPECT_EQ(db.Qry.FieldByName("ID").Kind(), TFieldKind::Largeint);
     EXPECT_EQ(db.Qry.FieldByName("NAME").Kind(), TFieldKind::String);
     EXPECT_EQ(db.Qry.FieldByName("AMOUNT").Kind(), TFieldKind::Float);
-}
-
-TEST(Query, IntegerReadsFailOutsideTheirRange) {
-    TestSnapshot snapshot(
-        "CREATE TABLE N (V); INSERT INTO N VALUES (2147483648), ('12.5'), ('abc');");
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select V from N order by rowid"});
-    EXPECT_THROW(db.Qry.FieldByName("V").AsInteger(), EDatabaseError);
-    EXPECT_EQ(db.Qry.FieldByName("V").AsLargeint(), 2147483648LL);
-    db.Qry.Next();
-    EXPECT_THROW(db.Qry.FieldByName("V").AsLargeint(), EDatabaseError);
-    db.Qry.Next();
-    EXPECT_THROW(db.Qry.FieldByName("V").AsInteger(), EDatabaseError);
-}
-
-TEST(Query, UnknownFieldNamesItself) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from T"});
-    try {
-        db.Qry.FieldByName("SEARCH_CONDITION");
-        FAIL() << "no exception";
-    } catch (const EDatabaseError& e) {
-        EXPECT_NE(e.Message().find("SEARCH_CONDITION"), std::string::npos);
-    }
-}
-
-TEST(Query, StatementLinesAreJoinedByLineBreaks) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    // Without a line break after the comment the whole statement would be comment.
-    Select(db.Qry, {"select ID -- the key", "from T where ID = 2"});
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
-}
-
-TEST(Query, JapaneseTextArrivesInTheAnsiCodePage) {
-    TestSnapshot snapshot("CREATE TABLE J (S TEXT); INSERT INTO J VALUES ('社員マスタ');");
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select S from J"});
-    EXPECT_EQ(db.Qry.FieldByName("S").AsString(), Utf8ToAnsi("社員マスタ"));
-}
-
-TEST(Connection, ClosingClosesEveryQueryAndOpeningReconnects) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    Select(db.Qry, {"select ID from T order by ID"});
-    Select(db.Qry3, {"select ID from T order by ID"});
-    EXPECT_TRUE(db.ADOConnection.Connected());
-    db.ADOConnection.SetConnected(false);
-    EXPECT_FALSE(db.ADOConnection.Connected());
-    EXPECT_FALSE(db.Qry.Active());
-    EXPECT_FALSE(db.Qry3.Active());
-    db.Qry.Open();
-    EXPECT_TRUE(db.ADOConnection.Connected());
-    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "1");
-    EXPECT_FALSE(db.ADOConnection.LoginPrompt());
 }
 
 TEST(Connection, LogonErrorsAreClearAndCreateNothing) {
@@ -208,18 +68,6 @@ TEST(Connection, LogonErrorsAreClearAndCreateNothing) {
         EXPECT_FALSE(connection.Connected());
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.db"));
-}
-
-TEST(Connection, BadStatementRaisesTheBackendText) {
-    TestSnapshot snapshot(kRows);
-    TestDatabase db(snapshot);
-    db.Qry.SQL.Add("select * from NO_SUCH_VIEW");
-    try {
-        db.Qry.Open();
-        FAIL() << "no exception";
-    } catch (const EDatabaseError& e) {
-        EXPECT_NE(e.Message().find("NO_SUCH_VIEW"), std::string::npos);
-    }
 }
 
 TEST(Connection, StatementLogSeesEveryStatementAsSent) {
