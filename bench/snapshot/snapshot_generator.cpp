@@ -47,7 +47,7 @@ TSnapshotCounts WriteSnapshot(const std::filesystem::path& schemaSql,
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(temporary.c_str(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        SqliteDatabase db(raw);
+        TSqliteDatabase db(raw);
         if (rc != SQLITE_OK) FailWith(raw, "open " + temporary.string());
         // A throw-away file: no journal, no syncs.
         Exec(db.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");

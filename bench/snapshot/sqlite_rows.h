@@ -52,7 +52,7 @@ class TInsert {
   private:
     sqlite3* db_;
     size_t columnCount_;
-    SqliteStatement statement_;
+    TSqliteStatement statement_;
     int64_t rows_ = 0;
 };
 

@@ -22,27 +22,27 @@ namespace fendrake {
 namespace {
 
 // Resets the cursor however the run ends.
-struct DefaultCursorOnExit {
-    DefaultCursorOnExit() { SetHourGlassCursor(); }
-    ~DefaultCursorOnExit() { SetDefaultCursor(); }
-    DefaultCursorOnExit(const DefaultCursorOnExit&) = delete;
-    DefaultCursorOnExit& operator=(const DefaultCursorOnExit&) = delete;
+struct TDefaultCursorOnExit {
+    TDefaultCursorOnExit() { SetHourGlassCursor(); }
+    ~TDefaultCursorOnExit() { SetDefaultCursor(); }
+    TDefaultCursorOnExit(const TDefaultCursorOnExit&) = delete;
+    TDefaultCursorOnExit& operator=(const TDefaultCursorOnExit&) = delete;
 };
 
 // Releases the selection dialog, if one was made, when the writing part of the run
 // ends. It lives inside that part's try block, so it runs before a failure is shown.
-class SelectionRelease {
+class TSelectionRelease {
   public:
-    explicit SelectionRelease(TRunUi& ui) : ui_(ui) {}
-    ~SelectionRelease() {
+    explicit TSelectionRelease(TRunUi& ui) : ui_(ui) {}
+    ~TSelectionRelease() {
         try {
             ui_.ReleaseSelection();
         } catch (...) {
             // Nothing the user could act on; the run has said how it ended.
         }
     }
-    SelectionRelease(const SelectionRelease&) = delete;
-    SelectionRelease& operator=(const SelectionRelease&) = delete;
+    TSelectionRelease(const TSelectionRelease&) = delete;
+    TSelectionRelease& operator=(const TSelectionRelease&) = delete;
 
   private:
     TRunUi& ui_;
@@ -92,7 +92,7 @@ std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path)
 
 TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& password,
                                 const std::string& serviceName) {
-    DefaultCursorOnExit cursor;
+    TDefaultCursorOnExit cursor;
 
     try {
         context_.session.ADOConnection.Close();
@@ -119,7 +119,7 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
 
     std::unique_ptr<TScriptFile> file;
     try {
-        const SelectionRelease release(ui_);
+        const TSelectionRelease release(ui_);
         // Remembered before the file is touched, so they stay even if the run fails later.
         if (context_.FIniFile != nullptr) {
             context_.FIniFile->WriteString("USED", "DBNAME", serviceName);

@@ -18,9 +18,9 @@ std::optional<std::string> ReadAt(std::ifstream& in, uint64_t offset, uint64_t s
     return bytes;
 }
 
-class ElfReader {
+class TElfReader {
   public:
-    ElfReader(bool is64, bool bigEndian) : is64_(is64), big_(bigEndian) {}
+    TElfReader(bool is64, bool bigEndian) : is64_(is64), big_(bigEndian) {}
 
     uint64_t Get(std::string_view bytes, size_t offset, size_t width) const {
         uint64_t value = 0;
@@ -42,7 +42,7 @@ class ElfReader {
     bool big_;
 };
 
-struct SectionHeader {
+struct TSectionHeader {
     uint32_t name;
     uint32_t type;
     uint64_t offset;
@@ -66,7 +66,7 @@ std::optional<std::string> ReadElfSection(const std::string& fileName,
     const char elfClass = (*ident)[4];
     const char elfData = (*ident)[5];
     if ((elfClass != 1 && elfClass != 2) || (elfData != 1 && elfData != 2)) return std::nullopt;
-    const ElfReader r(elfClass == 2, elfData == 2);
+    const TElfReader r(elfClass == 2, elfData == 2);
 
     const auto header = ReadAt(in, 0, r.Is64() ? 64 : 52);
     if (!header) return std::nullopt;
@@ -77,13 +77,13 @@ std::optional<std::string> ReadElfSection(const std::string& fileName,
     const size_t minEntry = r.Is64() ? 64 : 40;
     if (shoff == 0 || shentsize < minEntry) return std::nullopt;
 
-    auto readHeader = [&](uint64_t index) -> std::optional<SectionHeader> {
+    auto readHeader = [&](uint64_t index) -> std::optional<TSectionHeader> {
         const auto raw = ReadAt(in, shoff + index * shentsize, minEntry);
         if (!raw) return std::nullopt;
-        return SectionHeader{static_cast<uint32_t>(r.Get(*raw, 0, 4)),
-                             static_cast<uint32_t>(r.Get(*raw, 4, 4)), r.Word(*raw, 24, 16),
-                             r.Word(*raw, 32, 20),
-                             static_cast<uint32_t>(r.Get(*raw, r.Is64() ? 40 : 24, 4))};
+        return TSectionHeader{static_cast<uint32_t>(r.Get(*raw, 0, 4)),
+                              static_cast<uint32_t>(r.Get(*raw, 4, 4)), r.Word(*raw, 24, 16),
+                              r.Word(*raw, 32, 20),
+                              static_cast<uint32_t>(r.Get(*raw, r.Is64() ? 40 : 24, 4))};
     };
     // Many sections: the real count and string-table index sit in section 0.
     if (shnum == 0 || shstrndx == kShnXindex) {

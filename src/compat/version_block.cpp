@@ -36,9 +36,9 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 // Bounded little-endian reading over the block.
-class Cursor {
+class TBlockCursor {
   public:
-    Cursor(const unsigned char* data, size_t size) : data_(data), size_(size) {}
+    TBlockCursor(const unsigned char* data, size_t size) : data_(data), size_(size) {}
     bool Has(size_t count) const { return count <= size_ - pos_; }
     size_t Pos() const { return pos_; }
     void Skip(size_t count) { pos_ += count; }
@@ -121,7 +121,7 @@ std::optional<std::string_view> FindVersionValue(const unsigned char* bytes,
         return std::nullopt;
     const uint32_t blockLength = ReadVersionU32(bytes + 4);
     if (blockLength < kVersionBlockHeaderSize) return std::nullopt;
-    Cursor c(bytes, blockLength);
+    TBlockCursor c(bytes, blockLength);
     c.Skip(10);
     const uint16_t translations = c.U16();
     if (!c.Has(size_t{translations} * 4)) return std::nullopt;

@@ -88,16 +88,16 @@ size_t BadCharacterLength(Source source, std::string_view in) {
     return 1;
 }
 
-class Iconv {
+class TIconv {
   public:
-    Iconv(const char* from, const char* to) : cd_(iconv_open(to, from)), source_(SourceOf(from)) {
+    TIconv(const char* from, const char* to) : cd_(iconv_open(to, from)), source_(SourceOf(from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
         }
     }
-    ~Iconv() { iconv_close(cd_); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
+    ~TIconv() { iconv_close(cd_); }
+    TIconv(const TIconv&) = delete;
+    TIconv& operator=(const TIconv&) = delete;
 
     // Converts the whole input; unconvertible or malformed input characters become the
     // replacement, encoded in the target.
@@ -166,10 +166,10 @@ std::string Replacement(const char* to) {
 
 // Opening a converter costs more than most conversions, and every text read from the
 // database is converted: each thread keeps its converters for reuse.
-Iconv& Converter(const char* from, const char* to) {
-    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Iconv>> converters;
-    std::unique_ptr<Iconv>& converter = converters[{from, to}];
-    if (converter == nullptr) converter = std::make_unique<Iconv>(from, to);
+TIconv& Converter(const char* from, const char* to) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<TIconv>> converters;
+    std::unique_ptr<TIconv>& converter = converters[{from, to}];
+    if (converter == nullptr) converter = std::make_unique<TIconv>(from, to);
     return *converter;
 }
 

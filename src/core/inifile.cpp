@@ -15,25 +15,25 @@
 namespace fendrake {
 namespace {
 
-struct Line {
+struct TLine {
     std::string text;  // without its line end
     bool crlf;         // ended by CR LF rather than LF alone
 };
 
-struct Document {
-    std::vector<Line> lines;
+struct TDocument {
+    std::vector<TLine> lines;
     bool endsWithLineBreak = true;
 };
 
-class Descriptor {
+class TDescriptor {
   public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
+    explicit TDescriptor(int fd) : fd_(fd) {}
+    ~TDescriptor() {
         if (fd_ >= 0) close(fd_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return fd_; }
 
   private:
     int fd_;
@@ -41,12 +41,12 @@ class Descriptor {
 
 // The whole file, or nullopt when it is missing or cannot be read (a directory, no right).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
+    TDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return std::nullopt;
     std::string content;
     char buffer[65536];
     for (;;) {
-        ssize_t n = read(file.get(), buffer, sizeof buffer);
+        ssize_t n = read(file.Get(), buffer, sizeof buffer);
         if (n == 0) return content;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -56,8 +56,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     }
 }
 
-Document Parse(const std::string& content) {
-    Document doc;
+TDocument Parse(const std::string& content) {
+    TDocument doc;
     size_t start = 0;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
@@ -104,21 +104,21 @@ std::optional<std::string> SectionName(const std::string& line) {
     return std::nullopt;
 }
 
-struct KeyValue {
+struct TKeyValue {
     std::string key;
     std::string value;
 };
 
-std::optional<KeyValue> ParseKeyValue(const std::string& line) {
+std::optional<TKeyValue> ParseKeyValue(const std::string& line) {
     size_t eq = line.find('=');
     if (eq == std::string::npos) return std::nullopt;
     std::string key = TrimBlanks(std::string_view(line).substr(0, eq));
     if (key.empty() || key.front() == ';') return std::nullopt;
-    return KeyValue{key, TrimBlanks(std::string_view(line).substr(eq + 1))};
+    return TKeyValue{key, TrimBlanks(std::string_view(line).substr(eq + 1))};
 }
 
 // Index range [begin, end) of the section's body lines, or nullopt when absent.
-std::optional<std::pair<size_t, size_t>> FindSection(const Document& doc,
+std::optional<std::pair<size_t, size_t>> FindSection(const TDocument& doc,
                                                      const std::string& section) {
     for (size_t i = 0; i < doc.lines.size(); ++i) {
         auto name = SectionName(doc.lines[i].text);
@@ -130,7 +130,7 @@ std::optional<std::pair<size_t, size_t>> FindSection(const Document& doc,
     return std::nullopt;
 }
 
-std::string Serialize(const Document& doc) {
+std::string Serialize(const TDocument& doc) {
     std::string out;
     for (size_t i = 0; i < doc.lines.size(); ++i) {
         out += doc.lines[i].text;
@@ -141,18 +141,18 @@ std::string Serialize(const Document& doc) {
     return out;
 }
 
-class TempFile {
+class TTempFile {
   public:
-    explicit TempFile(const std::filesystem::path& target) : path_(target.string() + ".XXXXXX") {
+    explicit TTempFile(const std::filesystem::path& target) : path_(target.string() + ".XXXXXX") {
         fd_ = mkstemp(path_.data());
         created_ = fd_ >= 0;
     }
-    ~TempFile() {
+    ~TTempFile() {
         if (fd_ >= 0) close(fd_);
         if (created_ && !committed_) unlink(path_.c_str());
     }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
+    TTempFile(const TTempFile&) = delete;
+    TTempFile& operator=(const TTempFile&) = delete;
 
     bool Ok() const { return fd_ >= 0; }
 
@@ -192,7 +192,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
                                  const std::string& defaultValue) const {
     auto content = ReadWholeFile(path_);
     if (!content) return defaultValue;
-    Document doc = Parse(*content);
+    TDocument doc = Parse(*content);
     auto range = FindSection(doc, section);
     if (!range) return defaultValue;
     for (size_t i = range->first; i < range->second; ++i) {
@@ -219,7 +219,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         throw Exception(cannotWrite);
     }
 
-    Document doc;
+    TDocument doc;
     mode_t mode = 0644;
     if (auto content = ReadWholeFile(path_)) {
         doc = Parse(*content);
@@ -246,7 +246,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
             if (!TrimBlanks(doc.lines[i].text).empty()) insertAt = i + 1;
         }
         if (!replaced) {
-            doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), Line{entry, crlf});
+            doc.lines.insert(doc.lines.begin() + static_cast<long>(insertAt), TLine{entry, crlf});
             appended = insertAt == oldCount;
         }
     } else {
@@ -260,7 +260,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         doc.endsWithLineBreak = true;
     }
 
-    TempFile temp(path_);
+    TTempFile temp(path_);
     if (!temp.Ok() || !temp.WriteAll(Serialize(doc)) || !temp.CommitOver(path_, mode)) {
         throw Exception(cannotWrite);
     }

@@ -11,14 +11,14 @@ namespace fendrake {
 namespace {
 
 // The table-level values of the current row, kept for the closing lines.
-struct TableAttributes {
+struct TTableAttributes {
     std::string tablespace;
     std::string pctFree;
     std::string pctUsed;
     std::optional<std::string> storage;
 };
 
-TableAttributes ReadAttributes(TADOQuery& query) {
+TTableAttributes ReadAttributes(TADOQuery& query) {
     return {query.FieldByName("TABLESPACE_NAME").AsString(),
             query.FieldByName("PCT_FREE").AsString(), query.FieldByName("PCT_USED").AsString(),
             StorageLine(query)};
@@ -36,7 +36,7 @@ std::string ColumnLine(TADOQuery& query) {
 // The last column line and the closing lines of a table. A middle table is closed
 // after its column line with ") ", the last one on a line of its own.
 void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
-                   const TableAttributes& table, bool lastTable) {
+                   const TTableAttributes& table, bool lastTable) {
     TStatementEnd end;
     if (lastTable) {
         end.Add(lastColumnLine);
@@ -61,7 +61,7 @@ void SetTableSQL(TADOQuery& query) { SetUpQuery(query, CatalogueStatement(TState
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
     Qry.First();
     std::string tableName = "  ";
-    TableAttributes attributes;
+    TTableAttributes attributes;
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
     while (!Qry.Eof()) {

@@ -94,7 +94,7 @@ void RunSqlOnFile(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    SqliteDatabase db(raw);
+    TSqliteDatabase db(raw);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot open " + file.string());
     char* error = nullptr;
     if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {

@@ -18,24 +18,24 @@ std::string ReadPasswordLine(std::istream& in) {
 
 namespace {
 
-struct FileCloser {
+struct TFileCloser {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
 };
 
 // Restores the terminal's echo on every path.
-class EchoOff {
+class TEchoOff {
   public:
-    explicit EchoOff(int fd) : fd_(fd) {
+    explicit TEchoOff(int fd) : fd_(fd) {
         if (tcgetattr(fd_, &saved_) != 0) return;
         termios quiet = saved_;
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
         active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
     }
-    ~EchoOff() {
+    ~TEchoOff() {
         if (active_) tcsetattr(fd_, TCSAFLUSH, &saved_);
     }
-    EchoOff(const EchoOff&) = delete;
-    EchoOff& operator=(const EchoOff&) = delete;
+    TEchoOff(const TEchoOff&) = delete;
+    TEchoOff& operator=(const TEchoOff&) = delete;
 
   private:
     int fd_;
@@ -46,13 +46,13 @@ class EchoOff {
 }  // namespace
 
 std::string AskPasswordOnTerminal(const char* prompt) {
-    std::unique_ptr<std::FILE, FileCloser> tty(std::fopen("/dev/tty", "r+"));
+    std::unique_ptr<std::FILE, TFileCloser> tty(std::fopen("/dev/tty", "r+"));
     if (tty == nullptr) return {};
     std::fputs(prompt, tty.get());
     std::fflush(tty.get());
     std::string password;
     {
-        EchoOff echoOff(fileno(tty.get()));
+        TEchoOff echoOff(fileno(tty.get()));
         int c;
         while ((c = std::fgetc(tty.get())) != EOF && c != '\n') password += static_cast<char>(c);
     }

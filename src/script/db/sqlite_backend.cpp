@@ -51,9 +51,9 @@ std::string DoubleText(double value) {
     return CanonicalNumberText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-class SqliteCursor : public TCursorBackend {
+class TSqliteCursor : public TCursorBackend {
   public:
-    SqliteCursor(SqliteDatabase::pointer db, SqliteStatement statement)
+    TSqliteCursor(TSqliteDatabase::pointer db, TSqliteStatement statement)
         : db_(db), statement_(std::move(statement)) {
         // Step once so that columns without a declared type take their kind from the first row.
         Step();
@@ -123,16 +123,16 @@ class SqliteCursor : public TCursorBackend {
         }
     }
 
-    SqliteDatabase::pointer db_;
-    SqliteStatement statement_;
+    TSqliteDatabase::pointer db_;
+    TSqliteStatement statement_;
     std::vector<TColumnInfo> columns_;
     bool hasRow_ = false;
     bool stepped_ = false;  // a row was stepped to and not yet handed out
 };
 
-class SqliteSession : public TSessionBackend {
+class TSqliteSession : public TSessionBackend {
   public:
-    explicit SqliteSession(const std::string& ansiPath) {
+    explicit TSqliteSession(const std::string& ansiPath) {
         const std::string path = AnsiToUtf8(ansiPath);
         sqlite3* raw = nullptr;
         // Read-only and never created: a wrong path must fail, not make an empty file.
@@ -164,19 +164,19 @@ class SqliteSession : public TSessionBackend {
                                &tail) != SQLITE_OK) {
             throw EDatabaseError(ErrorText(db_.get()));
         }
-        SqliteStatement statement(raw);
+        TSqliteStatement statement(raw);
         if (statement == nullptr) throw EDatabaseError(Ansi("実行する文がありません"));
-        return std::make_unique<SqliteCursor>(db_.get(), std::move(statement));
+        return std::make_unique<TSqliteCursor>(db_.get(), std::move(statement));
     }
 
   private:
-    SqliteDatabase db_;
+    TSqliteDatabase db_;
 };
 
 }  // namespace
 
 std::unique_ptr<TSessionBackend> OpenSqliteSession(const std::string& path) {
-    return std::make_unique<SqliteSession>(path);
+    return std::make_unique<TSqliteSession>(path);
 }
 
 }  // namespace fendrake

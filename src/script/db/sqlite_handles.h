@@ -7,13 +7,13 @@
 namespace fendrake {
 
 // Owners of SQLite's C handles, for the snapshot backend and the tools that build snapshots.
-struct SqliteDatabaseCloser {
+struct TSqliteDatabaseCloser {
     void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
 };
-struct SqliteStatementFinalizer {
+struct TSqliteStatementFinalizer {
     void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
 };
-using SqliteDatabase = std::unique_ptr<sqlite3, SqliteDatabaseCloser>;
-using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
+using TSqliteDatabase = std::unique_ptr<sqlite3, TSqliteDatabaseCloser>;
+using TSqliteStatement = std::unique_ptr<sqlite3_stmt, TSqliteStatementFinalizer>;
 
 }  // namespace fendrake
