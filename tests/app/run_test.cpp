@@ -32,6 +32,10 @@ TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
     const std::string script = test::ReadFileBytes(dir_ / "out.sql");
     size_t last = 0;
     for (const TSectionInfo& info : Sections()) {
+        if (info.IsExtra()) {
+            EXPECT_EQ(script.find(info.banner), std::string::npos) << info.banner;
+            continue;
+        }
         const size_t at = script.find(std::string(info.banner) + "\r\n");
         ASSERT_NE(at, std::string::npos) << info.banner;
         EXPECT_GT(at, last) << info.banner;
@@ -126,7 +130,7 @@ TEST_F(RunTest, CancelledSelectionLeavesAnEmptyFile) {
     ui.calls.clear();
     ui.files = {dir_ / "out.sql"};
     ui.confirmations = {true};
-    ui.selection = AllSections();
+    ui.selection = DefaultSections();
     EXPECT_EQ(Run(), TRunEnd::Completed);
     EXPECT_NE(test::ReadFileBytes(dir_ / "out.sql"), "");
 }
@@ -184,7 +188,7 @@ class UnhandledTypeRunTest : public RunTest {
 TEST_F(UnhandledTypeRunTest, FileEndsInsideTheTablesSection) {
     ui.files = {dir_ / "out.sql"};
     ui.wantsSelection = true;
-    ui.selection = AllSections();
+    ui.selection = DefaultSections();
     EXPECT_EQ(Run(), TRunEnd::WriteFailed);
     EXPECT_EQ(
         ui.calls,

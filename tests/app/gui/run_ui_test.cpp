@@ -64,7 +64,7 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
         std::function<int(TfrmSelect&)> answer;
         std::optional<TSectionSet> result;
     };
-    TSectionSet withoutIndexes = AllSections();
+    TSectionSet withoutIndexes = DefaultSections();
     withoutIndexes.reset(SectionIndex(TSection::Indexes));
     const Case cases[] = {
         {"OK with a box cleared",
@@ -79,7 +79,7 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
              d.btnCreateSQL->click();
              return d.result();
          },
-         AllSections()},
+         DefaultSections()},
         {"Cancel",
          [](TfrmSelect& d) {
              d.ckbIndex->setChecked(false);
@@ -101,7 +101,7 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
         f.dialogs.modal = [&](QDialog& dialog) {
             seen = qobject_cast<TfrmSelect*>(&dialog);
             if (seen == nullptr) return int{mrNone};
-            allTicked = seen->CheckedSections() == AllSections();
+            allTicked = seen->CheckedSections() == DefaultSections();
             return c.answer(*seen);
         };
         EXPECT_EQ(f.ui.SelectSections(), c.result) << c.what;

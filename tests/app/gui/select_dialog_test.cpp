@@ -90,7 +90,7 @@ TEST(SelectDialog, SixteenTickedBoxesInTwoColumns) {
         EXPECT_GE(box->width(), box->sizeHint().width()) << e.name;
         EXPECT_LE(box->geometry().right(), dialog.GroupBox1->width()) << e.name;
     }
-    EXPECT_EQ(dialog.CheckedSections(), AllSections());
+    EXPECT_EQ(dialog.CheckedSections(), DefaultSections());
 }
 
 TEST(SelectDialog, TabOrderTopToBottomLeftColumnFirst) {
@@ -141,7 +141,7 @@ TEST(SelectDialog, CheckedSectionsFollowTheBoxes) {
     test::ClickCheckBox(dialog.ckbSequence);
     dialog.ckbTable->setChecked(false);
     dialog.ckbPrivilege->setChecked(false);
-    TSectionSet expected = AllSections();
+    TSectionSet expected = DefaultSections();
     expected.reset(SectionIndex(TSection::Sequences));
     expected.reset(SectionIndex(TSection::Tables));
     expected.reset(SectionIndex(TSection::Privileges));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fendrake {
+
+// A dictionary name as a script statement must write it: as it is when Oracle reads it
+// back unchanged without quotes (an upper-case letter, then upper-case letters, digits,
+// "_", "$" or "#"), else between double quotes, so that lower case, blanks and other
+// characters survive.
+std::string ObjectName(std::string_view name);
+
+}  // namespace fendrake
