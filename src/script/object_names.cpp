@@ -26,4 +26,11 @@ std::string ObjectName(std::string_view name) {
     return quoted + "\"";
 }
 
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
 }  // namespace fendrake

@@ -11,4 +11,8 @@ namespace fendrake {
 // characters survive.
 std::string ObjectName(std::string_view name);
 
+// A user name as typed, as the dictionary holds an unquoted one: a to z upper-cased,
+// byte by byte (the name is held in the ANSI code page).
+std::string UpperAscii(std::string text);
+
 }  // namespace fendrake

@@ -45,7 +45,7 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
         case TSection::Privileges:
             return WritePrivileges(file, queries.Qry3);
         case TSection::Views:
-            return WriteViews(file, queries.Qry3);
+            return WriteViews(file, queries.Qry3, queries.FUserName);
         case TSection::ForeignKeys:
             return WriteForeignKeys(file, queries.Qry3);
     }

@@ -114,7 +114,7 @@ std::vector<std::string> DependencyOrder(
     return order;
 }
 
-size_t WriteViews(TScriptFile& file, TADOQuery& Qry3) {
+size_t WriteViews(TScriptFile& file, TADOQuery& Qry3, const std::string& userName) {
     WriteSectionOpening(file, TSection::Views);
     std::map<std::string, TView> views;
     ForEachRow(Qry3, CatalogueStatement(TStatementId::ViewTexts), [&] {
@@ -133,7 +133,8 @@ size_t WriteViews(TScriptFile& file, TADOQuery& Qry3) {
                                          Qry3.FieldByName("GENERATED").AsString());
     });
     std::vector<std::pair<std::string, std::string>> dependsOn;
-    ForEachRow(Qry3, CatalogueStatement(TStatementId::ViewDependencies), [&] {
+    // Only on the user's own views: another user's view may bear the same name.
+    ForEachRow(Qry3, CatalogueStatement(TStatementId::ViewDependencies, UpperAscii(userName)), [&] {
         dependsOn.emplace_back(Qry3.FieldByName("NAME").AsString(),
                                Qry3.FieldByName("REFERENCED_NAME").AsString());
     });

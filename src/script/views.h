@@ -12,8 +12,8 @@ class TScriptFile;
 
 // The VIEWS section: one CREATE OR REPLACE FORCE VIEW per view, a view after the views
 // it selects from. Reads USER_VIEWS, the views' columns, their V and O constraints and
-// USER_DEPENDENCIES, one statement each, on Qry3.
-size_t WriteViews(TScriptFile& file, TADOQuery& Qry3);
+// the user's views' dependencies on each other, one statement each, on Qry3.
+size_t WriteViews(TScriptFile& file, TADOQuery& Qry3, const std::string& userName);
 
 // A view's query text as script lines: cut at each LF (a CR before it dropped), the line
 // break that ends the text adding no empty line.
