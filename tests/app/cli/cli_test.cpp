@@ -48,6 +48,43 @@ TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
     EXPECT_EQ(std::count(none.begin(), none.end(), '\n'), 9);  // the header alone
 }
 
+// The extra sections come only when asked for, by word or all at once, and always in
+// their places in the script, whatever the order of the words.
+TEST_F(CliTest, ExtraSectionsOnlyWhenAskedForAndInTheirPlaces) {
+    const std::string views(SectionInfo(TSection::Views).banner);
+    const std::string keys(SectionInfo(TSection::ForeignKeys).banner);
+    EXPECT_EQ(Cli(Base("default.sql")), 0);
+    const std::string byDefault = Script("default.sql");
+    EXPECT_EQ(byDefault.find(views), std::string::npos);
+    EXPECT_EQ(byDefault.find(keys), std::string::npos);
+
+    EXPECT_EQ(Cli(With(Base("words.sql"),
+                       {"--sections", "foreign-keys,privileges,views,unique-constraints,tables"})),
+              0);
+    const std::string words = Script("words.sql");
+    const size_t tables = words.find("-- TABLES ---");
+    const size_t unique = words.find("-- UNIQUE CONSTRAINTS");
+    const size_t privileges = words.find("-- PRIVILEGES ---");
+    ASSERT_NE(tables, std::string::npos);
+    const std::string tablesEnd = "  PCTFREE 10;\r\n";  // the tables section's last line
+    EXPECT_EQ(words.find(test::OpeningOf(TSection::Views)),
+              words.find(tablesEnd, tables) + tablesEnd.size());
+    EXPECT_GT(unique, words.find(views));
+    EXPECT_GT(words.find(keys), unique);
+    EXPECT_GT(privileges, words.find(keys));
+    EXPECT_EQ(words.find("-- COMMENTS"), std::string::npos);
+
+    EXPECT_EQ(Cli(With(Base("all.sql"), {"--all-sections"})), 0);
+    const std::string all = Script("all.sql");
+    size_t last = 0;
+    for (const TSection section : ScriptOrder()) {
+        const size_t at = all.find(test::OpeningOf(section));
+        ASSERT_NE(at, std::string::npos) << SectionInfo(section).banner;
+        EXPECT_GE(at, last) << SectionInfo(section).banner;
+        last = at;
+    }
+}
+
 TEST_F(CliTest, ExistingFileNeedsForce) {
     test::WriteFileBytes(dir_ / "out.sql", "keep");
     EXPECT_EQ(Cli(Base("out.sql")), 1);
@@ -83,8 +120,9 @@ TEST_F(CliTest, LogonFailureIsExitOneAndNeverShowsThePassword) {
 
 TEST_F(CliTest, UsageErrorsAreExitTwo) {
     EXPECT_EQ(Cli({"--user", "demo"}), 2);
-    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables,views"})), 2);
-    EXPECT_NE(err_.str().find("views"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables,materialized-views"})), 2);
+    EXPECT_NE(err_.str().find("materialized-views"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables", "--all-sections"})), 2);
     EXPECT_EQ(Cli(With(Base("out.sql"), {"--encoding", "latin1"})), 2);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));
 }
