@@ -152,6 +152,45 @@ TEST_F(CliTest, TraceSqlWritesEachStatementAsSent) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "other.sql"));
 }
 
+// Each extra section reads with its own fixed statements, however many objects it writes.
+TEST_F(CliTest, ExtraSectionsReadWithAFixedNumberOfStatements) {
+    std::string sql = std::string("BEGIN;") + kDictionary;  // one transaction: one write
+    sql += "INSERT INTO ALL_CONS_COLUMNS VALUES ('DEMO','EMP_PK','EMP','ID',1);";
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "INSERT INTO USER_VIEWS (VIEW_NAME, TEXT) VALUES ('V" + n +
+               "', 'SELECT 1 x FROM dual');"
+               "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_LENGTH) "
+               "VALUES ('V" +
+               n +
+               "', 'X', 1, 22);"
+               "INSERT INTO USER_CONSTRAINTS (OWNER, CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, "
+               "R_OWNER, R_CONSTRAINT_NAME) VALUES ('DEMO', 'FK" +
+               n +
+               "', 'R', 'EMP', 'DEMO', 'EMP_PK');"
+               "INSERT INTO USER_CONS_COLUMNS VALUES ('DEMO', 'FK" +
+               n + "', 'EMP', 'ID', 1);";
+    }
+    const test::TestSnapshot many(sql + "COMMIT;");
+    const std::string trace = (dir_ / "sent.sql").string();
+    EXPECT_EQ(
+        Cli({"--user", "demo", "--service", many.Service(), "--output", (dir_ / "out.sql").string(),
+             "--sections", "views,foreign-keys", "--trace-sql", trace}),
+        0)
+        << err_.str();
+    const std::string script = Script("out.sql");
+    EXPECT_NE(script.find("CREATE OR REPLACE FORCE VIEW V19 (X) AS"), std::string::npos);
+    EXPECT_NE(
+        script.find("ALTER TABLE EMP ADD CONSTRAINT FK19 FOREIGN KEY (ID) REFERENCES EMP (ID);"),
+        std::string::npos);
+    const std::string sent = test::ReadFileBytes(trace);
+    // The tables query at logon, the instance, four for the views, three for the keys.
+    EXPECT_EQ(
+        std::count(sent.begin(), sent.end(), '\n') - std::count(sent.begin(), sent.end(), '\r'),
+        2 + 4 + 3)
+        << sent;
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(Cli({"--help"}), 0);
     EXPECT_NE(out_.str().find("--password-stdin"), std::string::npos);
