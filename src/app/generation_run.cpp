@@ -88,7 +88,33 @@ std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path)
     }
 }
 
+// The settings file's section that remembers the extra sections' boxes, "1" ticked.
+const char kOptionsSection[] = "OPTIONS";
+
 }  // namespace
+
+TSectionSet TGenerationRun::RememberedSelection() const {
+    TSectionSet selection = DefaultSections();
+    if (context_.FIniFile == nullptr) return selection;
+    for (const TSectionInfo& info : Sections()) {
+        if (info.IsExtra() &&
+            context_.FIniFile->ReadString(kOptionsSection, std::string(info.optionKey), "0") == "1")
+            selection.set(SectionIndex(info.section));
+    }
+    return selection;
+}
+
+void TGenerationRun::RememberExtraSections(const TSectionSet& selection) {
+    if (context_.FIniFile == nullptr) return;
+    for (const TSectionInfo& info : Sections()) {
+        if (!info.IsExtra()) continue;
+        const std::string value = selection.test(SectionIndex(info.section)) ? "1" : "0";
+        // Written only when it changes: every write rewrites the whole file.
+        if (context_.FIniFile->ReadString(kOptionsSection, std::string(info.optionKey), "0") !=
+            value)
+            context_.FIniFile->WriteString(kOptionsSection, std::string(info.optionKey), value);
+    }
+}
 
 TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& password,
                                 const std::string& serviceName) {
@@ -132,22 +158,23 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             return TRunEnd::FileFailed;
         }
 
-        TSectionSet gates = AllSections();
+        TSectionSet gates = DefaultSections();
         if (ui_.WantsSelection()) {
-            std::optional<TSectionSet> selected = ui_.SelectSections();
+            std::optional<TSectionSet> selected = ui_.SelectSections(RememberedSelection());
             if (!selected) {
                 file->Close();
                 return TRunEnd::SelectionCancelled;
             }
             gates = *selected;
+            RememberExtraSections(gates);
         }
 
         context_.session.FUserName = userName;
         WriteHeader(*file, context_.session.Qry3);
-        for (const TSectionInfo& info : Sections()) {
-            if (!gates.test(SectionIndex(info.section))) continue;
-            const size_t objects = WriteSection(*file, info.section, context_.session);
-            ui_.SectionWritten(info.section, objects);
+        for (const TSection section : ScriptOrder()) {
+            if (!gates.test(SectionIndex(section))) continue;
+            const size_t objects = WriteSection(*file, section, context_.session);
+            ui_.SectionWritten(section, objects);
         }
         file->Close();
         ui_.ShowInformation(Ansi("終了しました。"));

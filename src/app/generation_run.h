@@ -23,8 +23,9 @@ class TRunUi {
     virtual bool Confirm(const std::string& text) = 0;
     // Whether the selection dialog is wanted for this run (ckbSelect).
     virtual bool WantsSelection() = 0;
-    // Makes and shows the selection dialog; the ticked sections on OK, nullopt otherwise.
-    virtual std::optional<TSectionSet> SelectSections() = 0;
+    // Makes and shows the selection dialog with the boxes of `initial` ticked; the ticked
+    // sections on OK, nullopt otherwise.
+    virtual std::optional<TSectionSet> SelectSections(const TSectionSet& initial) = 0;
     // Releases the selection dialog, if one was made; called at the end of every run.
     virtual void ReleaseSelection() = 0;
     // The error ("エラー") and information ("情報") boxes.
@@ -60,6 +61,12 @@ class TGenerationRun {
                     const std::string& serviceName);
 
   private:
+    // The boxes the selection dialog starts with: the sixteen, and the extra sections
+    // the settings file remembers as ticked.
+    TSectionSet RememberedSelection() const;
+    // Remembers the extra sections' boxes as the dialog closed with OK.
+    void RememberExtraSections(const TSectionSet& selection);
+
     TRunUi& ui_;
     TRunContext context_;
 };

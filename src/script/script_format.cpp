@@ -21,6 +21,17 @@ void SetUpQuery(TADOQuery& query, TStatement statement) {
     query.Prepared = true;
 }
 
+void ForEachRow(TADOQuery& query, TStatement statement, const std::function<void()>& row) {
+    SetUpQuery(query, std::move(statement));
+    query.Open();
+    query.First();
+    while (!query.Eof()) {
+        row();
+        query.Next();
+    }
+    query.Close();
+}
+
 std::string RemoveLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

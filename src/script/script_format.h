@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ void WriteSectionOpening(TScriptFile& file, TSection section);
 
 // The set-up convention: close, put in the statement, mark prepared.
 void SetUpQuery(TADOQuery& query, TStatement statement);
+
+// Sets the statement up on the query, calls `row` on each of its rows and closes it.
+void ForEachRow(TADOQuery& query, TStatement statement, const std::function<void()>& row);
 
 std::string RemoveLineBreaks(std::string_view text);  // every CR and LF removed
 std::string LineBreaksToSpaces(

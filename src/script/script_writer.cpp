@@ -3,6 +3,7 @@
 #include "comments.h"
 #include "constraints.h"
 #include "dictionary_session.h"
+#include "foreign_keys.h"
 #include "indexes.h"
 #include "primary_keys.h"
 #include "privileges.h"
@@ -10,6 +11,7 @@
 #include "stored_source.h"
 #include "synonyms.h"
 #include "tables.h"
+#include "views.h"
 
 namespace fendrake {
 
@@ -42,6 +44,10 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
             return WriteSynonyms(file, queries.Qry3, queries.FUserName);
         case TSection::Privileges:
             return WritePrivileges(file, queries.Qry3);
+        case TSection::Views:
+            return WriteViews(file, queries.Qry3, queries.FUserName);
+        case TSection::ForeignKeys:
+            return WriteForeignKeys(file, queries.Qry3);
     }
     return 0;
 }

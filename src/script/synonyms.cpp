@@ -3,22 +3,12 @@
 #include <string>
 
 #include "field.h"
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
 
 namespace fendrake {
-namespace {
-
-// Byte by byte, a to z only: the name is held in the ANSI code page.
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
-}  // namespace
 
 void SetSynonymSQL(TADOQuery& query, const std::string& userName) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Synonyms, UpperAscii(userName)));

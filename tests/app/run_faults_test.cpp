@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FullDiskRunTest,
     ::testing::Values(
         // Several kilobytes of script: the failure comes from a write.
-        DiskCase{"InAWrite", 1000, AllSections()},
+        DiskCase{"InAWrite", 1000, DefaultSections()},
         // The header alone stays in the stdio buffer: the failure comes at close.
         DiskCase{"AtClose", 200, TSectionSet()}),
     test::CaseName());
@@ -246,7 +246,7 @@ TEST_P(LostDictionaryRunTest, EndsWithTheDatabaseErrorAndKeepsWhatWasWritten) {
     ui.calls.clear();
     ui.files = {dir_ / "out.sql"};
     ui.wantsSelection = true;
-    ui.selection = AllSections();
+    ui.selection = DefaultSections();
     ui.whileSelecting = [&] {
         if (c.loss == Loss::Removed) {
             fs::remove(snapshot);

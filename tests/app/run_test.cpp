@@ -32,6 +32,10 @@ TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
     const std::string script = test::ReadFileBytes(dir_ / "out.sql");
     size_t last = 0;
     for (const TSectionInfo& info : Sections()) {
+        if (info.IsExtra()) {
+            EXPECT_EQ(script.find(info.banner), std::string::npos) << info.banner;
+            continue;
+        }
         const size_t at = script.find(std::string(info.banner) + "\r\n");
         ASSERT_NE(at, std::string::npos) << info.banner;
         EXPECT_GT(at, last) << info.banner;
@@ -126,7 +130,7 @@ TEST_F(RunTest, CancelledSelectionLeavesAnEmptyFile) {
     ui.calls.clear();
     ui.files = {dir_ / "out.sql"};
     ui.confirmations = {true};
-    ui.selection = AllSections();
+    ui.selection = DefaultSections();
     EXPECT_EQ(Run(), TRunEnd::Completed);
     EXPECT_NE(test::ReadFileBytes(dir_ / "out.sql"), "");
 }
@@ -162,6 +166,53 @@ TEST_F(RunTest, EachGateStandsAlone) {
                  "CACHE 20;"}));
 }
 
+// The extra sections' boxes start unticked, then as the last OK left them; a cancelled
+// dialog changes nothing.
+TEST_F(RunTest, TheDialogRemembersTheExtraSections) {
+    const auto Option = [this](const std::string& key) {
+        return settings_.ReadString("OPTIONS", key, "<none>");
+    };
+    TSectionSet withViews = DefaultSections();
+    withViews.set(SectionIndex(TSection::Views));
+    ui.wantsSelection = true;
+
+    ui.files = {dir_ / "first.sql"};
+    ui.selection = withViews;
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    EXPECT_EQ(ui.offered, DefaultSections());
+    EXPECT_EQ(Option("VIEWS"), "1");
+    EXPECT_EQ(Option("FOREIGNKEYS"), "<none>");  // unchanged from unticked: not written
+    EXPECT_NE(test::ReadFileBytes(dir_ / "first.sql").find(SectionInfo(TSection::Views).banner),
+              std::string::npos);
+
+    ui.files = {dir_ / "cancelled.sql"};
+    ui.selection = std::nullopt;
+    ASSERT_EQ(Run(), TRunEnd::SelectionCancelled);
+    EXPECT_EQ(ui.offered, withViews);
+    EXPECT_EQ(Option("VIEWS"), "1");
+
+    ui.files = {dir_ / "second.sql"};
+    ui.selection = TSectionSet().set(SectionIndex(TSection::ForeignKeys));
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    EXPECT_EQ(ui.offered, withViews);
+    EXPECT_EQ(Option("VIEWS"), "0");
+    EXPECT_EQ(Option("FOREIGNKEYS"), "1");
+    EXPECT_EQ(Setting("USERNAME"), "demo");  // the other settings stay
+
+    ui.files = {dir_ / "third.sql"};
+    ui.selection = DefaultSections();
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    TSectionSet withKeys = DefaultSections();
+    withKeys.set(SectionIndex(TSection::ForeignKeys));
+    EXPECT_EQ(ui.offered, withKeys);
+
+    // Without a settings file (the command line) the dialog's stand-in starts from the sixteen.
+    runSettings_ = nullptr;
+    ui.files = {dir_ / "fourth.sql"};
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    EXPECT_EQ(ui.offered, DefaultSections());
+}
+
 TEST_F(RunTest, SettingsThatCannotBeWrittenEndTheRunWithTheGeneralError) {
     fs::create_directory(dir_ / "Fendrake.ini");  // a directory where the file should be
     ui.files = {dir_ / "out.sql"};
@@ -184,7 +235,7 @@ class UnhandledTypeRunTest : public RunTest {
 TEST_F(UnhandledTypeRunTest, FileEndsInsideTheTablesSection) {
     ui.files = {dir_ / "out.sql"};
     ui.wantsSelection = true;
-    ui.selection = AllSections();
+    ui.selection = DefaultSections();
     EXPECT_EQ(Run(), TRunEnd::WriteFailed);
     EXPECT_EQ(
         ui.calls,

@@ -23,7 +23,8 @@ class ScriptedRunUi : public TRunUi {
     // the first line is written.
     std::function<void()> whileSelecting;
 
-    std::vector<std::string> calls;  // every call, with its text, in order
+    std::optional<TSectionSet> offered;  // the boxes the selection dialog started with
+    std::vector<std::string> calls;      // every call, with its text, in order
     int saveDialogs = 0;
     int releases = 0;
 
@@ -43,8 +44,9 @@ class ScriptedRunUi : public TRunUi {
         return answer;
     }
     bool WantsSelection() override { return wantsSelection; }
-    std::optional<TSectionSet> SelectSections() override {
+    std::optional<TSectionSet> SelectSections(const TSectionSet& initial) override {
         calls.push_back("select");
+        offered = initial;
         if (whileSelecting) whileSelecting();
         return selection;
     }

@@ -54,6 +54,28 @@ INSERT INTO USER_CONSTRAINTS (CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, SEAR
   ('EMP_ENAME_UQ', 'U', 'EMP', NULL, 'DEFERRABLE', 'USER NAME', 'EMP_ENAME_UQ'),
   ('EMP_EMPNO_CK', 'C', 'EMP', 'EMPNO > 0', 'NOT DEFERRABLE', 'USER NAME', NULL),
   ('SYS_C0042', 'C', 'EMP', '"EMPNO" IS NOT NULL', 'NOT DEFERRABLE', 'GENERATED NAME', NULL);
+INSERT INTO USER_VIEWS (VIEW_NAME, TEXT) VALUES
+  ('EMP_V', 'SELECT empno' || char(10) || 'FROM emp'), ('DEPT_V', 'SELECT 1 x FROM dual');
+INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, COLUMN_ID) VALUES
+  ('EMP_V', 'EMPNO', 'NUMBER', 22, 1), ('DEPT_V', 'X', 'NUMBER', 22, 1);
+INSERT INTO USER_CONSTRAINTS (OWNER, CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, R_OWNER,
+                              R_CONSTRAINT_NAME, DELETE_RULE, STATUS, "DEFERRABLE", DEFERRED,
+                              VALIDATED, GENERATED) VALUES
+  ('O''BRIEN', 'EMP_V_CK', 'V', 'EMP_V', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE',
+   'IMMEDIATE', 'VALIDATED', 'USER NAME'),
+  ('O''BRIEN', 'EMP_DEPT_FK', 'R', 'EMP', 'HR', 'DEPT_PK', 'CASCADE', 'ENABLED', 'DEFERRABLE',
+   'DEFERRED', 'NOT VALIDATED', 'USER NAME'),
+  ('O''BRIEN', 'EMP_MGR_FK', 'R', 'EMP', 'O''BRIEN', 'EMP_PK', 'NO ACTION', 'DISABLED',
+   'NOT DEFERRABLE', 'IMMEDIATE', 'NOT VALIDATED', 'USER NAME');
+INSERT INTO USER_CONS_COLUMNS (OWNER, CONSTRAINT_NAME, TABLE_NAME, COLUMN_NAME, POSITION) VALUES
+  ('O''BRIEN', 'EMP_DEPT_FK', 'EMP', 'DEPTNO', 1), ('O''BRIEN', 'EMP_MGR_FK', 'EMP', 'MGR', 1),
+  ('O''BRIEN', 'EMP_PK', 'EMP', 'EMPNO', 1);
+INSERT INTO ALL_CONS_COLUMNS (OWNER, CONSTRAINT_NAME, TABLE_NAME, COLUMN_NAME, POSITION) VALUES
+  ('HR', 'DEPT_PK', 'DEPT', 'DEPTNO', 1), ('O''BRIEN', 'EMP_PK', 'EMP', 'EMPNO', 1),
+  ('HR', 'OTHER_PK', 'OTHER', 'ID', 1);
+INSERT INTO USER_DEPENDENCIES (NAME, TYPE, REFERENCED_OWNER, REFERENCED_NAME, REFERENCED_TYPE) VALUES
+  ('EMP_V', 'VIEW', 'O''BRIEN', 'DEPT_V', 'VIEW'), ('EMP_V', 'VIEW', 'HR', 'DEPT_V', 'VIEW'),
+  ('EMP_V', 'VIEW', 'O''BRIEN', 'EMP', 'TABLE');
 INSERT INTO USER_SEQUENCES VALUES ('EMP_SEQ', 1, '999999999999999999999999999', 1, 'N', 'N', 20, 1);
 INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('O''BRIEN'), ('OTHER');
 INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES ('O''BRIEN'), ('OTHER');
@@ -102,6 +124,15 @@ const TStatementCase kCases[] = {
            "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "DATA_DEFAULT"},
           kStorage, 4),
      false, 2},
+    {"ViewTexts", TStatementId::ViewTexts, {"VIEW_NAME", "TEXT"}, false, 2},
+    {"ViewColumns", TStatementId::ViewColumns, {"TABLE_NAME", "COLUMN_NAME"}, false, 2},
+    {"ViewConstraints",
+     TStatementId::ViewConstraints,
+     {"TABLE_NAME", "CONSTRAINT_NAME", "CONSTRAINT_TYPE", "GENERATED"},
+     false,
+     1},
+    // Only the dependency on the user's own view.
+    {"ViewDependencies", TStatementId::ViewDependencies, {"NAME", "REFERENCED_NAME"}, false, 1},
     {"TableComments", TStatementId::TableComments, {"TABLE_NAME", "COMMENTS"}, false, 1},
     {"ColumnComments",
      TStatementId::ColumnComments,
@@ -124,6 +155,23 @@ const TStatementCase kCases[] = {
     {"UniqueConstraints",
      TStatementId::UniqueConstraints,
      {"CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE", "INDEX_NAME", "COLUMN_NAME"},
+     false,
+     2},
+    {"ForeignKeys",
+     TStatementId::ForeignKeys,
+     {"OWNER", "TABLE_NAME", "CONSTRAINT_NAME", "R_OWNER", "R_CONSTRAINT_NAME", "DELETE_RULE",
+      "DEFERRABLE", "DEFERRED", "STATUS", "VALIDATED"},
+     false,
+     2},
+    {"ForeignKeyColumns",
+     TStatementId::ForeignKeyColumns,
+     {"CONSTRAINT_NAME", "COLUMN_NAME", "POSITION"},
+     false,
+     2},
+    // Only the keys referenced, each once.
+    {"ReferencedKeyColumns",
+     TStatementId::ReferencedKeyColumns,
+     {"OWNER", "CONSTRAINT_NAME", "TABLE_NAME", "COLUMN_NAME", "POSITION"},
      false,
      2},
     {"Sequences",

@@ -88,7 +88,8 @@ TEST(StatementCatalogue, ValueGoesInAsOneLiteralWithItsQuotesDoubled) {
                             c.literal));
         }
     }
-    EXPECT_EQ(takingValue, 7u);  // six per-object source statements and the synonyms
+    // six per-object source statements, the synonyms and the view dependencies
+    EXPECT_EQ(takingValue, 8u);
 }
 
 TEST(StatementCatalogue, ValueMissingOrNotTakenIsRefused) {

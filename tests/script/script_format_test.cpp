@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "exception.h"
 #include "snapshot.h"
@@ -12,12 +14,35 @@ namespace fendrake {
 namespace {
 
 TEST(Banners, LengthsAreExact) {
-    const size_t lengths[] = {69, 75, 75, 75, 70, 73, 74, 72, 70, 70, 73, 70, 69, 72, 70, 70};
+    // The sixteen, then the views and foreign keys at the width of the section before each.
+    const size_t lengths[] = {69, 75, 75, 75, 70, 73, 74, 72, 70,
+                              70, 73, 70, 69, 72, 70, 70, 69, 74};
     for (const TSectionInfo& info : Sections()) {
         EXPECT_EQ(info.banner.size(), lengths[SectionIndex(info.section)]) << info.banner;
         EXPECT_TRUE(info.banner.starts_with("-- "));
         EXPECT_EQ(info.blankLineAfterBanner, SectionIndex(info.section) >= 5);
     }
+}
+
+TEST(Sections, ScriptOrderPlacesTheExtraSectionsAmongTheSixteen) {
+    std::vector<TSection> sixteen;
+    std::vector<TSection> order(ScriptOrder().begin(), ScriptOrder().end());
+    for (TSection section : order) {
+        if (!SectionInfo(section).IsExtra()) sixteen.push_back(section);
+    }
+    ASSERT_EQ(sixteen.size(), kDescribedSectionCount);
+    for (size_t i = 0; i < sixteen.size(); ++i) EXPECT_EQ(SectionIndex(sixteen[i]), i);
+    const auto at = [&](TSection section) {
+        return std::find(order.begin(), order.end(), section) - order.begin();
+    };
+    EXPECT_EQ(at(TSection::Views), at(TSection::Tables) + 1);
+    EXPECT_EQ(at(TSection::TableComments), at(TSection::Views) + 1);
+    EXPECT_EQ(at(TSection::ForeignKeys), at(TSection::UniqueConstraints) + 1);
+    EXPECT_EQ(at(TSection::Sequences), at(TSection::ForeignKeys) + 1);
+    EXPECT_EQ(DefaultSections().count(), kDescribedSectionCount);
+    EXPECT_FALSE(DefaultSections().test(SectionIndex(TSection::Views)));
+    EXPECT_FALSE(DefaultSections().test(SectionIndex(TSection::ForeignKeys)));
+    EXPECT_TRUE(EverySection().all());
 }
 
 TEST(ScriptFile, LinesEndInCrLfAndBlankLinesHoldOneSpace) {

@@ -28,6 +28,17 @@ std::string SectionWords() {
     return words;
 }
 
+// The sections written only when asked for.
+std::string ExtraSectionWords() {
+    std::string words;
+    for (const TSectionInfo& info : Sections()) {
+        if (!info.IsExtra()) continue;
+        if (!words.empty()) words += ", ";
+        words += info.commandWord;
+    }
+    return words;
+}
+
 std::string Password(const TCliOptions& options, std::istream& in) {
     if (options.passwordFromStdin) return ReadPasswordLine(in);
     if (const char* fromEnvironment = std::getenv("FENDRAKE_PASSWORD")) return fromEnvironment;
@@ -50,8 +61,14 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                    "sqlite:PATH for a dictionary snapshot, or an ODBC data source name")
         ->required();
     app.add_option("--output", options.output, "The script file to write")->required();
-    app.add_option("--sections", sectionList,
-                   "Comma-separated sections to write (default: all): " + SectionWords());
+    CLI::Option* sectionsOption =
+        app.add_option("--sections", sectionList,
+                       "Comma-separated sections to write (default: all but " +
+                           ExtraSectionWords() + "): " + SectionWords());
+    bool allSections = false;
+    app.add_flag("--all-sections", allSections,
+                 "Write every section, " + ExtraSectionWords() + " included")
+        ->excludes(sectionsOption);
     app.add_option("--encoding", encoding, "Code page of the script")
         ->check(CLI::IsMember({"cp932", "utf-8"}))
         ->default_str("cp932");
@@ -80,6 +97,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         }
         options.sections = *sections;
     }
+    if (allSections) options.sections = EverySection();
     options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
     SetAnsiCodePage(options.encoding);
 

@@ -23,9 +23,11 @@ class TCliRunUi : public TRunUi {
 
     std::optional<std::filesystem::path> ChooseOutputFile() override;
     bool Confirm(const std::string& text) override;
-    // --sections stands for the selection dialog: all sixteen need no selection.
-    bool WantsSelection() override { return !sections_.all(); }
-    std::optional<TSectionSet> SelectSections() override { return sections_; }
+    // --sections and --all-sections stand for the selection dialog: the sixteen need none.
+    bool WantsSelection() override { return sections_ != DefaultSections(); }
+    std::optional<TSectionSet> SelectSections(const TSectionSet& /*initial*/) override {
+        return sections_;
+    }
     void ReleaseSelection() override {}
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;

@@ -16,18 +16,38 @@ QCheckBox* TfrmSelect::*const kCheckBoxMembers[kSectionCount] = {
     &TfrmSelect::ckbUnique,      &TfrmSelect::ckbSequence,     &TfrmSelect::ckbType,
     &TfrmSelect::ckbTypeBody,    &TfrmSelect::ckbProcAndFunc,  &TfrmSelect::ckbPackage,
     &TfrmSelect::ckbPackageBody, &TfrmSelect::ckbTrigger,      &TfrmSelect::ckbSynonym,
-    &TfrmSelect::ckbPrivilege,
+    &TfrmSelect::ckbPrivilege,   &TfrmSelect::ckbView,         &TfrmSelect::ckbForeignKey,
 };
 
 constexpr int kRowsPerColumn = 8;
 constexpr int kColumnLeft[2] = {16, 293};
 constexpr int kColumnWidth[2] = {270, 196};
-constexpr int kRowTop[kRowsPerColumn] = {24, 52, 81, 109, 138, 166, 195, 224};
+constexpr size_t kExtraRows = (kSectionCount - kDescribedSectionCount + 1) / 2;
+
+// The rows are 200/7 pixels apart from 24, rounded down: 24, 52, 81, ..., 224 for the
+// sixteen, then 252, ... for the extra sections.
+int RowTop(size_t row) { return 24 + static_cast<int>(row * 200 / 7); }
+
+// The sixteen fill the left column, then the right; the extra sections follow in rows
+// of two below them, left then right.
+QPoint BoxPlace(size_t index, size_t* column) {
+    size_t row = index % kRowsPerColumn;
+    *column = index / kRowsPerColumn;
+    if (index >= kDescribedSectionCount) {
+        const size_t extra = index - kDescribedSectionCount;
+        row = kRowsPerColumn + extra / 2;
+        *column = extra % 2;
+    }
+    return {kColumnLeft[*column], RowTop(row)};
+}
+
+// How far the extra rows push the group box's bottom and everything below it.
+const int kExtraHeight = RowTop(kRowsPerColumn - 1 + kExtraRows) - RowTop(kRowsPerColumn - 1);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 274, 75, 25);
+    button->setGeometry(left, 274 + kExtraHeight, 75, 25);
     return button;
 }
 
@@ -42,12 +62,12 @@ TfrmSelect::TfrmSelect(QWidget* owner)
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(504, 306);
+    setFixedSize(504, 306 + kExtraHeight);
     move(340, 277);
 
     GroupBox1 = new QGroupBox(QStringLiteral("出力対象とするものにチェックをつけて下さい"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(6, 8, 493, 260);
+    GroupBox1->setGeometry(6, 8, 493, 260 + kExtraHeight);
 
     QWidget* previous = nullptr;
     for (size_t i = 0; i < kSectionCount; ++i) {
@@ -57,10 +77,10 @@ TfrmSelect::TfrmSelect(QWidget* owner)
             GroupBox1);
         box->setObjectName(QString::fromLatin1(info.checkBox.data(),
                                                static_cast<qsizetype>(info.checkBox.size())));
-        const size_t column = i / kRowsPerColumn;
-        box->setGeometry(kColumnLeft[column], kRowTop[i % kRowsPerColumn], kColumnWidth[column],
-                         17);
-        box->setChecked(true);
+        size_t column = 0;
+        const QPoint place = BoxPlace(i, &column);
+        box->setGeometry(place.x(), place.y(), kColumnWidth[column], 17);
+        box->setChecked(!info.IsExtra());
         this->*kCheckBoxMembers[i] = box;
         if (previous != nullptr) setTabOrder(previous, box);
         previous = box;
@@ -84,6 +104,11 @@ TSectionSet TfrmSelect::CheckedSections() const {
     for (size_t i = 0; i < kSectionCount; ++i)
         checked.set(i, (this->*kCheckBoxMembers[i])->isChecked());
     return checked;
+}
+
+void TfrmSelect::SetCheckedSections(const TSectionSet& sections) {
+    for (size_t i = 0; i < kSectionCount; ++i)
+        (this->*kCheckBoxMembers[i])->setChecked(sections.test(i));
 }
 
 void TfrmSelect::reject() { done(mrCancel); }

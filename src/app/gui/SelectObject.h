@@ -11,8 +11,10 @@ class QPushButton;
 
 namespace fendrake {
 
-// The selection dialog: one check box per section of the script, all ticked
-// when the dialog is made. OK closes it with mrOk, Cancel and the close box with mrCancel.
+// The selection dialog: one check box per section of the script, the sixteen in two
+// columns, the extra sections in rows below them. When the dialog is made the sixteen are
+// ticked and the extra ones are not. OK closes it with mrOk, Cancel and the close box
+// with mrCancel.
 class TfrmSelect : public QDialog {
     Q_OBJECT
 
@@ -36,6 +38,8 @@ class TfrmSelect : public QDialog {
     QCheckBox* ckbTrigger;
     QCheckBox* ckbSynonym;
     QCheckBox* ckbPrivilege;
+    QCheckBox* ckbView;
+    QCheckBox* ckbForeignKey;
     QPushButton* btnExit;
     QPushButton* btnCreateSQL;
 
@@ -43,6 +47,8 @@ class TfrmSelect : public QDialog {
     QCheckBox* CheckBox(TSection section) const;
     // The sections whose boxes are ticked.
     TSectionSet CheckedSections() const;
+    // Ticks the boxes of the sections in the set and clears the others.
+    void SetCheckedSections(const TSectionSet& sections);
 
     // Esc and the close box give the cancel result rather than the toolkit's 0.
     void reject() override;

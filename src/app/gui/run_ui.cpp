@@ -25,9 +25,10 @@ bool TQtRunUi::Confirm(const std::string& text) {
 
 bool TQtRunUi::WantsSelection() { return FCkbSelect.isChecked(); }
 
-std::optional<TSectionSet> TQtRunUi::SelectSections() {
-    // A new dialog every run, so every run starts with all boxes ticked.
+std::optional<TSectionSet> TQtRunUi::SelectSections(const TSectionSet& initial) {
+    // A new dialog every run, so every run starts from the boxes it is given.
     FSelection = std::make_unique<TfrmSelect>(&FOwner);
+    FSelection->SetCheckedSections(initial);
     if (FDialogs.ShowModal(*FSelection) != mrOk) return std::nullopt;
     return FSelection->CheckedSections();
 }

@@ -25,7 +25,7 @@ class TQtRunUi : public TRunUi {
     std::optional<std::filesystem::path> ChooseOutputFile() override;
     bool Confirm(const std::string& text) override;
     bool WantsSelection() override;
-    std::optional<TSectionSet> SelectSections() override;
+    std::optional<TSectionSet> SelectSections(const TSectionSet& initial) override;
     void ReleaseSelection() override;
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;

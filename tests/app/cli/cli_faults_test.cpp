@@ -178,6 +178,45 @@ TEST_F(CliFaultsTest, TypedValuesGoNowhereButTheirOwnPlace) {
     }
 }
 
+// --- A snapshot made before the extra sections' views were read ----------------------------
+
+TEST_F(CliFaultsTest, OlderSnapshotServesTheSixteenAndNamesWhatAnExtraSectionLacks) {
+    test::TestSnapshot older(kDictionary + R"sql(
+DROP TABLE USER_VIEWS; DROP TABLE USER_DEPENDENCIES;
+DROP TABLE USER_CONS_COLUMNS; DROP TABLE ALL_CONS_COLUMNS;
+)sql");
+    // The sixteen come out as from a snapshot that has the views (past the lines that
+    // name the user and the time).
+    EXPECT_EQ(Cli(On(older, "sixteen.sql")), 0) << err_.str();
+    EXPECT_EQ(Cli(Base("current.sql")), 0);
+    const auto body = [this](const std::string& name) {
+        const std::string script = Script(name);
+        size_t at = 0;
+        for (int i = 0; i < 3; ++i) at = script.find("\r\n", at) + 2;
+        return script.substr(at);
+    };
+    EXPECT_EQ(body("sixteen.sql"), body("current.sql"));
+    struct Case {
+        const char* sections;
+        const char* missing;
+        TSection failing;
+    };
+    const Case cases[] = {
+        {"tables,views,sequences", "no such table: USER_VIEWS", TSection::Views},
+        {"foreign-keys,tables", "no such table: USER_CONS_COLUMNS", TSection::ForeignKeys},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sections);
+        fs::remove(dir_ / "out.sql");
+        EXPECT_EQ(Cli(With(On(older, "out.sql"), {"--sections", c.sections})), 1);
+        EXPECT_EQ(err_.str(), std::string("出力中にエラーが発生しました。\n\n") + c.missing + "\n");
+        // The tables section before it stays, the failing section's opening ends the file.
+        const std::string script = Script("out.sql");
+        EXPECT_NE(script.find("CREATE TABLE EMP ("), std::string::npos);
+        EXPECT_TRUE(script.ends_with(test::OpeningOf(c.failing))) << script;
+    }
+}
+
 // --- Text the code page cannot hold, very large values ---------------------------------------
 
 TEST_F(CliFaultsTest, UnrepresentableTextFollowsTheChosenEncoding) {

@@ -48,6 +48,43 @@ TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
     EXPECT_EQ(std::count(none.begin(), none.end(), '\n'), 9);  // the header alone
 }
 
+// The extra sections come only when asked for, by word or all at once, and always in
+// their places in the script, whatever the order of the words.
+TEST_F(CliTest, ExtraSectionsOnlyWhenAskedForAndInTheirPlaces) {
+    const std::string views(SectionInfo(TSection::Views).banner);
+    const std::string keys(SectionInfo(TSection::ForeignKeys).banner);
+    EXPECT_EQ(Cli(Base("default.sql")), 0);
+    const std::string byDefault = Script("default.sql");
+    EXPECT_EQ(byDefault.find(views), std::string::npos);
+    EXPECT_EQ(byDefault.find(keys), std::string::npos);
+
+    EXPECT_EQ(Cli(With(Base("words.sql"),
+                       {"--sections", "foreign-keys,privileges,views,unique-constraints,tables"})),
+              0);
+    const std::string words = Script("words.sql");
+    const size_t tables = words.find("-- TABLES ---");
+    const size_t unique = words.find("-- UNIQUE CONSTRAINTS");
+    const size_t privileges = words.find("-- PRIVILEGES ---");
+    ASSERT_NE(tables, std::string::npos);
+    const std::string tablesEnd = "  PCTFREE 10;\r\n";  // the tables section's last line
+    EXPECT_EQ(words.find(test::OpeningOf(TSection::Views)),
+              words.find(tablesEnd, tables) + tablesEnd.size());
+    EXPECT_GT(unique, words.find(views));
+    EXPECT_GT(words.find(keys), unique);
+    EXPECT_GT(privileges, words.find(keys));
+    EXPECT_EQ(words.find("-- COMMENTS"), std::string::npos);
+
+    EXPECT_EQ(Cli(With(Base("all.sql"), {"--all-sections"})), 0);
+    const std::string all = Script("all.sql");
+    size_t last = 0;
+    for (const TSection section : ScriptOrder()) {
+        const size_t at = all.find(test::OpeningOf(section));
+        ASSERT_NE(at, std::string::npos) << SectionInfo(section).banner;
+        EXPECT_GE(at, last) << SectionInfo(section).banner;
+        last = at;
+    }
+}
+
 TEST_F(CliTest, ExistingFileNeedsForce) {
     test::WriteFileBytes(dir_ / "out.sql", "keep");
     EXPECT_EQ(Cli(Base("out.sql")), 1);
@@ -83,8 +120,9 @@ TEST_F(CliTest, LogonFailureIsExitOneAndNeverShowsThePassword) {
 
 TEST_F(CliTest, UsageErrorsAreExitTwo) {
     EXPECT_EQ(Cli({"--user", "demo"}), 2);
-    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables,views"})), 2);
-    EXPECT_NE(err_.str().find("views"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables,materialized-views"})), 2);
+    EXPECT_NE(err_.str().find("materialized-views"), std::string::npos);
+    EXPECT_EQ(Cli(With(Base("out.sql"), {"--sections", "tables", "--all-sections"})), 2);
     EXPECT_EQ(Cli(With(Base("out.sql"), {"--encoding", "latin1"})), 2);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.sql"));
 }
@@ -112,6 +150,45 @@ TEST_F(CliTest, TraceSqlWritesEachStatementAsSent) {
               2);
     EXPECT_NE(err_.str().find("--trace-sql"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "other.sql"));
+}
+
+// Each extra section reads with its own fixed statements, however many objects it writes.
+TEST_F(CliTest, ExtraSectionsReadWithAFixedNumberOfStatements) {
+    std::string sql = std::string("BEGIN;") + kDictionary;  // one transaction: one write
+    sql += "INSERT INTO ALL_CONS_COLUMNS VALUES ('DEMO','EMP_PK','EMP','ID',1);";
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "INSERT INTO USER_VIEWS (VIEW_NAME, TEXT) VALUES ('V" + n +
+               "', 'SELECT 1 x FROM dual');"
+               "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_LENGTH) "
+               "VALUES ('V" +
+               n +
+               "', 'X', 1, 22);"
+               "INSERT INTO USER_CONSTRAINTS (OWNER, CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, "
+               "R_OWNER, R_CONSTRAINT_NAME) VALUES ('DEMO', 'FK" +
+               n +
+               "', 'R', 'EMP', 'DEMO', 'EMP_PK');"
+               "INSERT INTO USER_CONS_COLUMNS VALUES ('DEMO', 'FK" +
+               n + "', 'EMP', 'ID', 1);";
+    }
+    const test::TestSnapshot many(sql + "COMMIT;");
+    const std::string trace = (dir_ / "sent.sql").string();
+    EXPECT_EQ(
+        Cli({"--user", "demo", "--service", many.Service(), "--output", (dir_ / "out.sql").string(),
+             "--sections", "views,foreign-keys", "--trace-sql", trace}),
+        0)
+        << err_.str();
+    const std::string script = Script("out.sql");
+    EXPECT_NE(script.find("CREATE OR REPLACE FORCE VIEW V19 (X) AS"), std::string::npos);
+    EXPECT_NE(
+        script.find("ALTER TABLE EMP ADD CONSTRAINT FK19 FOREIGN KEY (ID) REFERENCES EMP (ID);"),
+        std::string::npos);
+    const std::string sent = test::ReadFileBytes(trace);
+    // The tables query at logon, the instance, four for the views, three for the keys.
+    EXPECT_EQ(
+        std::count(sent.begin(), sent.end(), '\n') - std::count(sent.begin(), sent.end(), '\r'),
+        2 + 4 + 3)
+        << sent;
 }
 
 TEST_F(CliTest, HelpAndVersion) {

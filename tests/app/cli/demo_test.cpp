@@ -1,25 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <vector>
 
+#include "case_name.h"
 #include "cli_main.h"
 #include "snapshot.h"
 
 namespace fendrake {
 namespace {
 
-// The whole script of the bundled demo dictionary, byte for byte, but for the
-// two header lines that name the user and the time.
-TEST(Demo, ScriptMatchesTheExpectedFile) {
+struct DemoCase {
+    const char* name;
+    // The dictionary: the bundled demo snapshot, or a fixture of tests/data/dictionaries.
+    const char* dictionary;
+    std::vector<std::string> options;
+    const char* golden;
+};
+
+void PrintTo(const DemoCase& c, std::ostream* os) { *os << c.name; }
+
+const DemoCase kDemoCases[] = {
+    // The demo as it was before the extra sections: the default script, byte for byte as
+    // it always was.
+    {"BeforeTheExtraSections", "demo_before_extras.sql", {}, "demo.sql"},
+    {"Default", nullptr, {}, "demo_views_and_keys.sql"},
+    {"AllSections", nullptr, {"--all-sections"}, "demo_views_and_keys_all_sections.sql"},
+};
+
+class Demo : public ::testing::TestWithParam<DemoCase> {};
+
+// The whole script of a demo dictionary, byte for byte, but for the two header lines that
+// name the user and the time.
+TEST_P(Demo, ScriptMatchesTheExpectedFile) {
+    const DemoCase& c = GetParam();
+    std::unique_ptr<test::TestSnapshot> fixture;
+    std::string service = std::string("sqlite:") + FENDRAKE_DEMO_SNAPSHOT;
+    if (c.dictionary != nullptr) {
+        fixture = std::make_unique<test::TestSnapshot>(test::ReadFileBytes(
+            std::filesystem::path(FENDRAKE_TEST_DATA_DIR) / "dictionaries" / c.dictionary));
+        service = fixture->Service();
+    }
     test::TempDir dir;
     const std::string output = (dir / "demo.sql").string();
-    const std::string service = std::string("sqlite:") + FENDRAKE_DEMO_SNAPSHOT;
-    const char* argv[] = {"fendrake-cli",  "--user",   "DEMO",         "--service",
-                          service.c_str(), "--output", output.c_str(), "--quiet"};
+    std::vector<const char*> argv = {"fendrake-cli",  "--user",   "DEMO",         "--service",
+                                     service.c_str(), "--output", output.c_str(), "--quiet"};
+    for (const std::string& option : c.options) argv.push_back(option.c_str());
     std::istringstream in;
     std::ostringstream out, err;
-    ASSERT_EQ(RunCli(static_cast<int>(std::size(argv)), argv, in, out, err), 0) << err.str();
+    ASSERT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err), 0) << err.str();
     std::string script = test::ReadFileBytes(output);
     script =
         std::regex_replace(script,
@@ -27,8 +58,10 @@ TEST(Demo, ScriptMatchesTheExpectedFile) {
                                       "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"),
                            "\r\n-- Created by <user>(with Fendrake.exe)\r\n-- at <time>\r\n",
                            std::regex_constants::format_first_only);
-    EXPECT_EQ(script, test::Golden("demo.sql"));
+    EXPECT_EQ(script, test::Golden(c.golden));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, Demo, ::testing::ValuesIn(kDemoCases), test::CaseName());
 
 }  // namespace
 }  // namespace fendrake

@@ -64,7 +64,10 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
         std::function<int(TfrmSelect&)> answer;
         std::optional<TSectionSet> result;
     };
-    TSectionSet withoutIndexes = AllSections();
+    // The run offers the sixteen and the extra sections it remembers as ticked.
+    TSectionSet offered = DefaultSections();
+    offered.set(SectionIndex(TSection::Views));
+    TSectionSet withoutIndexes = offered;
     withoutIndexes.reset(SectionIndex(TSection::Indexes));
     const Case cases[] = {
         {"OK with a box cleared",
@@ -79,7 +82,7 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
              d.btnCreateSQL->click();
              return d.result();
          },
-         AllSections()},
+         offered},
         {"Cancel",
          [](TfrmSelect& d) {
              d.ckbIndex->setChecked(false);
@@ -97,18 +100,18 @@ TEST(RunUi, SelectionDialogPerRunOwnedByTheWindow) {
     Fixture f;
     for (const Case& c : cases) {
         TfrmSelect* seen = nullptr;
-        bool allTicked = false;
+        bool startsAsOffered = false;
         f.dialogs.modal = [&](QDialog& dialog) {
             seen = qobject_cast<TfrmSelect*>(&dialog);
             if (seen == nullptr) return int{mrNone};
-            allTicked = seen->CheckedSections() == AllSections();
+            startsAsOffered = seen->CheckedSections() == offered;
             return c.answer(*seen);
         };
-        EXPECT_EQ(f.ui.SelectSections(), c.result) << c.what;
+        EXPECT_EQ(f.ui.SelectSections(offered), c.result) << c.what;
         ASSERT_NE(seen, nullptr) << c.what;
         EXPECT_EQ(seen, f.ui.Selection()) << c.what;
         EXPECT_EQ(seen->parent(), &f.owner) << c.what;
-        EXPECT_TRUE(allTicked) << c.what;  // a new dialog every run
+        EXPECT_TRUE(startsAsOffered) << c.what;  // a new dialog every run
         const QPointer<TfrmSelect> watch(seen);
         f.ui.ReleaseSelection();
         EXPECT_TRUE(watch.isNull()) << c.what;

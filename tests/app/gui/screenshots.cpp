@@ -39,6 +39,9 @@ int TakeScreenshots(TMainForm& form, const QString& directory) {
         TfrmSelect select(&form);
         select.show();
         ok = Save(select, dir, "selection-dialog.png") && ok;
+        // As a user who ticked the extra sections once finds it on the next run.
+        select.SetCheckedSections(EverySection());
+        ok = Save(select, dir, "selection-dialog-every-section.png") && ok;
     }
 
     bool aboutShown = false;

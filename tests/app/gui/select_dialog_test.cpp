@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "SelectObject.h"
@@ -17,7 +19,8 @@ TEST(SelectDialog, WindowAsDesigned) {
     TfrmSelect dialog(&owner);
     EXPECT_EQ(dialog.parent(), &owner);
     EXPECT_EQ(dialog.windowTitle(), QString());
-    EXPECT_EQ(dialog.size(), QSize(504, 306));
+    // One row of extra sections below the sixteen: 28 pixels taller than the two columns alone.
+    EXPECT_EQ(dialog.size(), QSize(504, 334));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.pos(), QPoint(340, 277));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -29,11 +32,11 @@ TEST(SelectDialog, WindowAsDesigned) {
     EXPECT_EQ(dialog.GroupBox1->objectName(), QStringLiteral("GroupBox1"));
     EXPECT_EQ(dialog.GroupBox1->title(),
               QStringLiteral("出力対象とするものにチェックをつけて下さい"));
-    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 260));
+    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 288));
 
     const std::pair<QPushButton*, std::pair<QString, QRect>> buttons[] = {
-        {dialog.btnCreateSQL, {QStringLiteral("OK"), QRect(183, 274, 75, 25)}},
-        {dialog.btnExit, {QStringLiteral("Cancel"), QRect(267, 274, 75, 25)}},
+        {dialog.btnCreateSQL, {QStringLiteral("OK"), QRect(183, 302, 75, 25)}},
+        {dialog.btnExit, {QStringLiteral("Cancel"), QRect(267, 302, 75, 25)}},
     };
     for (const auto& [button, expected] : buttons) {
         EXPECT_EQ(button->text(), expected.first);
@@ -76,7 +79,7 @@ TEST(SelectDialog, SixteenTickedBoxesInTwoColumns) {
         dialog.ckbTypeBody,    dialog.ckbProcAndFunc,  dialog.ckbPackage,
         dialog.ckbPackageBody, dialog.ckbTrigger,      dialog.ckbSynonym,
         dialog.ckbPrivilege};
-    for (size_t i = 0; i < kSectionCount; ++i) {
+    for (size_t i = 0; i < kDescribedSectionCount; ++i) {
         const Expected& e = expected[i];
         const auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(e.name));
         ASSERT_NE(box, nullptr) << e.name;
@@ -90,7 +93,66 @@ TEST(SelectDialog, SixteenTickedBoxesInTwoColumns) {
         EXPECT_GE(box->width(), box->sizeHint().width()) << e.name;
         EXPECT_LE(box->geometry().right(), dialog.GroupBox1->width()) << e.name;
     }
-    EXPECT_EQ(dialog.CheckedSections(), AllSections());
+    EXPECT_EQ(dialog.CheckedSections(), DefaultSections());
+}
+
+// The extra sections: a row below the sixteen, unticked, each with its own accelerator.
+TEST(SelectDialog, ExtraBoxesBelowTheSixteenUnticked) {
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    const std::pair<QCheckBox*, std::pair<QString, QPoint>> extras[] = {
+        {dialog.ckbView, {QStringLiteral("ビュー(&V)"), {16, 252}}},
+        {dialog.ckbForeignKey, {QStringLiteral("外部キー(&F)"), {293, 252}}},
+    };
+    const QRect lastLeft = dialog.ckbSequence->geometry();
+    for (const auto& [box, expected] : extras) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), expected.first);
+        EXPECT_EQ(box->pos(), expected.second);
+        EXPECT_EQ(box->parentWidget(), dialog.GroupBox1);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_GT(box->y(), lastLeft.bottom());
+        EXPECT_LT(box->geometry().bottom(), dialog.GroupBox1->height());
+    }
+    EXPECT_EQ(dialog.CheckBox(TSection::Views), dialog.ckbView);
+    EXPECT_EQ(dialog.CheckBox(TSection::ForeignKeys), dialog.ckbForeignKey);
+    EXPECT_LT(dialog.GroupBox1->geometry().bottom(), dialog.btnCreateSQL->y());
+
+    // No two controls share an accelerator.
+    QSet<QChar> keys;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        const qsizetype amp = button->text().indexOf(u'&');
+        if (amp < 0) continue;
+        EXPECT_FALSE(keys.contains(button->text().at(amp + 1).toUpper()))
+            << button->text().toStdString();
+        keys.insert(button->text().at(amp + 1).toUpper());
+    }
+    EXPECT_EQ(keys.size(), 2);
+
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // An accelerator clicks its box after the button's short animation.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ckbView->isChecked(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ckbForeignKey->isChecked(); }, 2000));
+    EXPECT_EQ(dialog.CheckedSections(), EverySection());
+}
+
+TEST(SelectDialog, SetCheckedSectionsTicksExactlyThose) {
+    QWidget owner;
+    TfrmSelect dialog(&owner);
+    const TSectionSet some = TSectionSet()
+                                 .set(SectionIndex(TSection::Views))
+                                 .set(SectionIndex(TSection::Tables))
+                                 .set(SectionIndex(TSection::Privileges));
+    dialog.SetCheckedSections(some);
+    EXPECT_EQ(dialog.CheckedSections(), some);
+    EXPECT_TRUE(dialog.ckbView->isChecked());
+    EXPECT_FALSE(dialog.ckbForeignKey->isChecked());
+    EXPECT_FALSE(dialog.ckbIndex->isChecked());
 }
 
 TEST(SelectDialog, TabOrderTopToBottomLeftColumnFirst) {
@@ -141,7 +203,7 @@ TEST(SelectDialog, CheckedSectionsFollowTheBoxes) {
     test::ClickCheckBox(dialog.ckbSequence);
     dialog.ckbTable->setChecked(false);
     dialog.ckbPrivilege->setChecked(false);
-    TSectionSet expected = AllSections();
+    TSectionSet expected = DefaultSections();
     expected.reset(SectionIndex(TSection::Sequences));
     expected.reset(SectionIndex(TSection::Tables));
     expected.reset(SectionIndex(TSection::Privileges));

@@ -110,8 +110,10 @@ TEST(WholeRun, WithoutSelectionEverySectionAndTheNextRunAgain) {
     run.dialogs.confirmAnswers = {true};
     QTest::mouseClick(run.form->btnCreateSQL, Qt::LeftButton);
     const std::string first = test::ReadFileBytes(run.dir / "all.sql");
-    for (const TSectionInfo& info : Sections())
-        EXPECT_NE(first.find(info.banner), std::string::npos) << info.banner;
+    for (const TSectionInfo& info : Sections()) {
+        // The sixteen, and nothing of the sections written only when asked for.
+        EXPECT_EQ(first.find(info.banner) != std::string::npos, !info.IsExtra()) << info.banner;
+    }
     EXPECT_NE(first.find("EMP_SEQ"), std::string::npos);
     EXPECT_EQ(run.dialogs.modalCount, 0);
 

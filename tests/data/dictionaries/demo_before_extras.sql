@@ -1,0 +1,423 @@
+-- The demo dictionary as it was before the views and foreign keys were read: the
+-- golden script demo.sql is written from it, and stays the proof that the sixteen
+-- sections write what they always wrote.
+-- Demo dictionary of schema user DEMO: a small HR and sales application.
+-- Loaded after schema.sql. Values are what Oracle 19c shows in these views
+-- for such a schema, including its quirks (trailing blanks in defaults,
+-- NULL storage values, system-generated constraint names).
+
+-- V$INSTANCE
+INSERT INTO "V$INSTANCE" VALUES
+  (1, 'orcl', 'dbhost01', '19.0.0.0.0', '2024-04-01 06:12:45', 'OPEN', 'ACTIVE', 'PRIMARY_INSTANCE');
+
+-- USER_TABLES: ASSM tablespace USERS, manual-segment APP_DATA (PRODUCTS),
+-- deferred segment with no storage yet (AUDIT_LOG)
+INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE, PCT_USED, INI_TRANS, MAX_TRANS,
+  INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE,
+  LOGGING, TEMPORARY, IOT_TYPE, PARTITIONED) VALUES
+  ('DEPARTMENTS',  'USERS',    10, NULL, 1, 255, 65536,  1048576, 1,    2147483645, NULL, 'YES', 'N', NULL, 'NO'),
+  ('EMPLOYEES',    'USERS',    10, NULL, 1, 255, 65536,  1048576, 1,    2147483645, NULL, 'YES', 'N', NULL, 'NO'),
+  ('PRODUCTS',     'APP_DATA', 10, 40,   1, 255, 131072, 131072,  1,    2147483645, 0,    'YES', 'N', NULL, 'NO'),
+  ('SALES_ORDERS', 'USERS',    10, NULL, 1, 255, 65536,  1048576, 1,    2147483645, NULL, 'YES', 'N', NULL, 'NO'),
+  ('ORDER_LINES',  'USERS',    10, NULL, 1, 255, 65536,  1048576, 1,    2147483645, NULL, 'YES', 'N', NULL, 'NO'),
+  ('AUDIT_LOG',    'USERS',    10, NULL, 1, 255, NULL,   NULL,    NULL, NULL,       NULL, 'YES', 'N', NULL, 'NO');
+
+-- USER_TAB_COLUMNS: tables, then the view's columns (Oracle lists both)
+INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION,
+  DATA_SCALE, NULLABLE, COLUMN_ID, DATA_DEFAULT, CHAR_LENGTH, CHAR_USED) VALUES
+  ('DEPARTMENTS', 'DEPT_NO',        'NUMBER',    22,   4,    0,    'N', 1, NULL, 0, NULL),
+  ('DEPARTMENTS', 'DEPT_NAME',      'VARCHAR2',  60,   NULL, NULL, 'N', 2, NULL, 60, 'B'),
+  ('DEPARTMENTS', 'DEPT_NAME_KANA', 'NVARCHAR2', 80,   NULL, NULL, 'Y', 3, NULL, 40, 'C'),
+  ('DEPARTMENTS', 'LOCATION_CODE',  'CHAR',      3,    NULL, NULL, 'Y', 4, NULL, 3, 'B'),
+  ('DEPARTMENTS', 'BUDGET',         'NUMBER',    22,   12,   2,    'Y', 5, NULL, 0, NULL),
+  ('DEPARTMENTS', 'CREATED_AT',     'DATE',      7,    NULL, NULL, 'N', 6, 'SYSDATE ', 0, NULL),
+
+  ('EMPLOYEES', 'EMP_NO',         'NUMBER',       22,   6,    0,    'N', 1,  NULL, 0, NULL),
+  ('EMPLOYEES', 'EMP_NAME',       'VARCHAR2',     80,   NULL, NULL, 'N', 2,  NULL, 80, 'B'),
+  ('EMPLOYEES', 'EMP_NAME_KANJI', 'NVARCHAR2',    60,   NULL, NULL, 'Y', 3,  NULL, 30, 'C'),
+  ('EMPLOYEES', 'GENDER',         'NCHAR',        2,    NULL, NULL, 'Y', 4,  NULL, 1, 'C'),
+  ('EMPLOYEES', 'EMAIL',          'VARCHAR2',     120,  NULL, NULL, 'Y', 5,  NULL, 120, 'B'),
+  ('EMPLOYEES', 'HIRE_DATE',      'DATE',         7,    NULL, NULL, 'N', 6,  'TRUNC(SYSDATE) ', 0, NULL),
+  ('EMPLOYEES', 'SALARY',         'NUMBER',       22,   9,    2,    'N', 7,  NULL, 0, NULL),
+  ('EMPLOYEES', 'COMMISSION_PCT', 'NUMBER',       22,   3,    2,    'Y', 8,  '0', 0, NULL),
+  ('EMPLOYEES', 'DEPT_NO',        'NUMBER',       22,   4,    0,    'Y', 9,  NULL, 0, NULL),
+  ('EMPLOYEES', 'MANAGER_NO',     'NUMBER',       22,   6,    0,    'Y', 10, NULL, 0, NULL),
+  ('EMPLOYEES', 'ACTIVE_FLAG',    'CHAR',         1,    NULL, NULL, 'N', 11, '''Y''', 1, 'B'),
+  ('EMPLOYEES', 'PHOTO',          'BLOB',         4000, NULL, NULL, 'Y', 12, NULL, 0, NULL),
+  ('EMPLOYEES', 'RESUME_TEXT',    'CLOB',         4000, NULL, NULL, 'Y', 13, NULL, 0, NULL),
+  ('EMPLOYEES', 'UPDATED_AT',     'TIMESTAMP(6)', 11,   NULL, 6,    'Y', 14, 'SYSTIMESTAMP' || char(10), 0, NULL),
+
+  ('PRODUCTS', 'PRODUCT_ID',   'NUMBER',        22,   NULL, 0,    'N', 1,  NULL, 0, NULL),
+  ('PRODUCTS', 'PRODUCT_CODE', 'CHAR',          8,    NULL, NULL, 'N', 2,  NULL, 8, 'B'),
+  ('PRODUCTS', 'PRODUCT_NAME', 'VARCHAR2',      100,  NULL, NULL, 'N', 3,  NULL, 100, 'B'),
+  ('PRODUCTS', 'UNIT_PRICE',   'NUMBER',        22,   10,   2,    'Y', 4,  NULL, 0, NULL),
+  ('PRODUCTS', 'WEIGHT_KG',    'BINARY_FLOAT',  4,    NULL, NULL, 'Y', 5,  NULL, 0, NULL),
+  ('PRODUCTS', 'DENSITY',      'BINARY_DOUBLE', 8,    NULL, NULL, 'Y', 6,  NULL, 0, NULL),
+  ('PRODUCTS', 'RATING',       'FLOAT',         22,   126,  NULL, 'Y', 7,  NULL, 0, NULL),
+  ('PRODUCTS', 'STATUS',       'VARCHAR2',      12,   NULL, NULL, 'N', 8,  '''ACTIVE'' ', 12, 'B'),
+  ('PRODUCTS', 'DISCONTINUED', 'CHAR',          1,    NULL, NULL, 'Y', 9,  '''N''', 1, 'B'),
+  ('PRODUCTS', 'GUID',         'RAW',           16,   NULL, NULL, 'N', 10, 'SYS_GUID() ', 0, NULL),
+  ('PRODUCTS', 'DESCRIPTION',  'NCLOB',         4000, NULL, NULL, 'Y', 11, NULL, 0, NULL),
+  ('PRODUCTS', 'SPEC_SHEET',   'BFILE',         530,  NULL, NULL, 'Y', 12, NULL, 0, NULL),
+
+  ('SALES_ORDERS', 'ORDER_NO',        'NUMBER',                       22,  10,   0,    'N', 1, NULL, 0, NULL),
+  ('SALES_ORDERS', 'ORDER_DATE',      'DATE',                         7,   NULL, NULL, 'N', 2, 'SYSDATE', 0, NULL),
+  ('SALES_ORDERS', 'ORDERED_AT',      'TIMESTAMP(6) WITH TIME ZONE',  13,  NULL, 6,    'Y', 3, NULL, 0, NULL),
+  ('SALES_ORDERS', 'CUSTOMER_NAME',   'NVARCHAR2',                    200, NULL, NULL, 'N', 4, NULL, 100, 'C'),
+  ('SALES_ORDERS', 'EMP_NO',          'NUMBER',                       22,  6,    0,    'Y', 5, NULL, 0, NULL),
+  ('SALES_ORDERS', 'TOTAL_AMOUNT',    'NUMBER',                       22,  NULL, NULL, 'Y', 6, NULL, 0, NULL),
+  ('SALES_ORDERS', 'DELIVERY_WINDOW', 'INTERVAL DAY(2) TO SECOND(6)', 11,  2,    6,    'Y', 7, 'INTERVAL ''3'' DAY ', 0, NULL),
+  ('SALES_ORDERS', 'REMARKS',         'LONG',                         0,   NULL, NULL, 'Y', 8, NULL, 0, NULL),
+
+  ('ORDER_LINES', 'LINE_NO',       'NUMBER', 22, 4,    0, 'N', 1, NULL, 0, NULL),
+  ('ORDER_LINES', 'ORDER_NO',      'NUMBER', 22, 10,   0, 'N', 2, NULL, 0, NULL),
+  ('ORDER_LINES', 'PRODUCT_ID',    'NUMBER', 22, NULL, 0, 'N', 3, NULL, 0, NULL),
+  ('ORDER_LINES', 'QUANTITY',      'NUMBER', 22, 8,    0, 'N', 4, '1 ', 0, NULL),
+  ('ORDER_LINES', 'UNIT_PRICE',    'NUMBER', 22, 10,   2, 'N', 5, NULL, 0, NULL),
+  ('ORDER_LINES', 'DISCOUNT_RATE', 'NUMBER', 22, 5,    4, 'Y', 6, '0' || char(10), 0, NULL),
+
+  ('AUDIT_LOG', 'LOG_ID',     'NUMBER',                      22,   NULL, NULL, 'N', 1, NULL, 0, NULL),
+  ('AUDIT_LOG', 'LOGGED_AT',  'TIMESTAMP(6) WITH TIME ZONE', 13,   NULL, 6,    'N', 2, 'SYSTIMESTAMP ', 0, NULL),
+  ('AUDIT_LOG', 'TABLE_NAME', 'VARCHAR2',                    128,  NULL, NULL, 'N', 3, NULL, 128, 'B'),
+  ('AUDIT_LOG', 'ACTION',     'CHAR',                        1,    NULL, NULL, 'N', 4, NULL, 1, 'B'),
+  ('AUDIT_LOG', 'ROW_REF',    'ROWID',                       10,   NULL, NULL, 'Y', 5, NULL, 0, NULL),
+  ('AUDIT_LOG', 'ROW_UREF',   'UROWID',                      4000, NULL, NULL, 'Y', 6, NULL, 0, NULL),
+  ('AUDIT_LOG', 'CREATED_BY', 'VARCHAR2',                    30,   NULL, NULL, 'Y', 7,
+     'SUBSTR(SYS_CONTEXT(''USERENV'', ''OS_USER''),' || char(10) || '         1, 30)' || char(10), 30, 'B'),
+  ('AUDIT_LOG', 'DETAIL',     'CLOB',                        4000, NULL, NULL, 'Y', 8, NULL, 0, NULL),
+
+  ('EMP_DEPT_V', 'EMP_NO',    'NUMBER',   22, 6,    0,    'N', 1, NULL, 0, NULL),
+  ('EMP_DEPT_V', 'EMP_NAME',  'VARCHAR2', 80, NULL, NULL, 'N', 2, NULL, 80, 'B'),
+  ('EMP_DEPT_V', 'DEPT_NAME', 'VARCHAR2', 60, NULL, NULL, 'Y', 3, NULL, 60, 'B');
+
+-- USER_TAB_COMMENTS: one row per table and view, commented or not
+INSERT INTO USER_TAB_COMMENTS (TABLE_NAME, TABLE_TYPE, COMMENTS) VALUES
+  ('DEPARTMENTS',  'TABLE', '部署マスタ'),
+  ('EMPLOYEES',    'TABLE', '社員マスタ'),
+  ('PRODUCTS',     'TABLE', 'Catalogue of the company''s products'),
+  ('SALES_ORDERS', 'TABLE', '受注ヘッダ'),
+  ('ORDER_LINES',  'TABLE', NULL),
+  ('AUDIT_LOG',    'TABLE', NULL),
+  ('EMP_DEPT_V',   'VIEW',  '社員と所属部署の一覧');
+
+-- USER_COL_COMMENTS: one row per column, most without a comment
+INSERT INTO USER_COL_COMMENTS (TABLE_NAME, COLUMN_NAME, COMMENTS) VALUES
+  ('DEPARTMENTS', 'DEPT_NO', '部署コード'),
+  ('DEPARTMENTS', 'DEPT_NAME', '部署名'),
+  ('DEPARTMENTS', 'DEPT_NAME_KANA', '部署名（カナ）'),
+  ('DEPARTMENTS', 'LOCATION_CODE', NULL),
+  ('DEPARTMENTS', 'BUDGET', NULL),
+  ('DEPARTMENTS', 'CREATED_AT', NULL),
+  ('EMPLOYEES', 'EMP_NO', '社員番号'),
+  ('EMPLOYEES', 'EMP_NAME', 'Name in Latin letters'),
+  ('EMPLOYEES', 'EMP_NAME_KANJI', '氏名（漢字）'),
+  ('EMPLOYEES', 'GENDER', NULL),
+  ('EMPLOYEES', 'EMAIL', NULL),
+  ('EMPLOYEES', 'HIRE_DATE', NULL),
+  ('EMPLOYEES', 'SALARY', '月給（円）'),
+  ('EMPLOYEES', 'COMMISSION_PCT', NULL),
+  ('EMPLOYEES', 'DEPT_NO', NULL),
+  ('EMPLOYEES', 'MANAGER_NO', NULL),
+  ('EMPLOYEES', 'ACTIVE_FLAG', NULL),
+  ('EMPLOYEES', 'PHOTO', NULL),
+  ('EMPLOYEES', 'RESUME_TEXT', NULL),
+  ('EMPLOYEES', 'UPDATED_AT', NULL),
+  ('PRODUCTS', 'PRODUCT_ID', NULL),
+  ('PRODUCTS', 'PRODUCT_CODE', NULL),
+  ('PRODUCTS', 'PRODUCT_NAME', NULL),
+  ('PRODUCTS', 'UNIT_PRICE', NULL),
+  ('PRODUCTS', 'WEIGHT_KG', NULL),
+  ('PRODUCTS', 'DENSITY', NULL),
+  ('PRODUCTS', 'RATING', NULL),
+  ('PRODUCTS', 'STATUS', 'ACTIVE: on sale' || char(13, 10) || 'DISCONTINUED: no longer sold' || char(13, 10) || 'PLANNED: not yet released'),
+  ('PRODUCTS', 'DISCONTINUED', NULL),
+  ('PRODUCTS', 'GUID', NULL),
+  ('PRODUCTS', 'DESCRIPTION', NULL),
+  ('PRODUCTS', 'SPEC_SHEET', NULL),
+  ('SALES_ORDERS', 'ORDER_NO', '受注番号'),
+  ('SALES_ORDERS', 'ORDER_DATE', NULL),
+  ('SALES_ORDERS', 'ORDERED_AT', NULL),
+  ('SALES_ORDERS', 'CUSTOMER_NAME', 'Customer''s name as printed on the invoice'),
+  ('SALES_ORDERS', 'EMP_NO', NULL),
+  ('SALES_ORDERS', 'TOTAL_AMOUNT', NULL),
+  ('SALES_ORDERS', 'DELIVERY_WINDOW', NULL),
+  ('SALES_ORDERS', 'REMARKS', NULL),
+  ('ORDER_LINES', 'LINE_NO', NULL),
+  ('ORDER_LINES', 'ORDER_NO', NULL),
+  ('ORDER_LINES', 'PRODUCT_ID', NULL),
+  ('ORDER_LINES', 'QUANTITY', NULL),
+  ('ORDER_LINES', 'UNIT_PRICE', NULL),
+  ('ORDER_LINES', 'DISCOUNT_RATE', NULL),
+  ('AUDIT_LOG', 'LOG_ID', NULL),
+  ('AUDIT_LOG', 'LOGGED_AT', NULL),
+  ('AUDIT_LOG', 'TABLE_NAME', NULL),
+  ('AUDIT_LOG', 'ACTION', NULL),
+  ('AUDIT_LOG', 'ROW_REF', NULL),
+  ('AUDIT_LOG', 'ROW_UREF', NULL),
+  ('AUDIT_LOG', 'CREATED_BY', NULL),
+  ('AUDIT_LOG', 'DETAIL', NULL),
+  ('EMP_DEPT_V', 'EMP_NO', NULL),
+  ('EMP_DEPT_V', 'EMP_NAME', NULL),
+  ('EMP_DEPT_V', 'DEPT_NAME', NULL);
+
+-- USER_INDEXES: constraint indexes share the constraint's name; a deferrable
+-- unique constraint gets a non-unique index; AUDIT_LOG has no segment yet
+INSERT INTO USER_INDEXES (INDEX_NAME, INDEX_TYPE, TABLE_OWNER, TABLE_NAME, TABLE_TYPE, UNIQUENESS,
+  TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE, STATUS) VALUES
+  ('PK_DEPARTMENTS',     'NORMAL', 'DEMO', 'DEPARTMENTS',  'TABLE', 'UNIQUE',    'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('UK_DEPT_NAME_LOC',   'NORMAL', 'DEMO', 'DEPARTMENTS',  'TABLE', 'NONUNIQUE', 'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('PK_EMPLOYEES',       'NORMAL', 'DEMO', 'EMPLOYEES',    'TABLE', 'UNIQUE',    'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('UK_EMP_EMAIL',       'NORMAL', 'DEMO', 'EMPLOYEES',    'TABLE', 'UNIQUE',    'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('IX_EMP_DEPT',        'NORMAL', 'DEMO', 'EMPLOYEES',    'TABLE', 'NONUNIQUE', 'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('IX_EMP_NAME_HIRE',   'NORMAL', 'DEMO', 'EMPLOYEES',    'TABLE', 'NONUNIQUE', 'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('PK_PRODUCTS',        'NORMAL', 'DEMO', 'PRODUCTS',     'TABLE', 'UNIQUE',    'APP_DATA', 131072, 131072,  1,    2147483645, 0,    'VALID'),
+  ('SYS_C0012358',       'NORMAL', 'DEMO', 'PRODUCTS',     'TABLE', 'UNIQUE',    'APP_DATA', 131072, 131072,  1,    2147483645, 0,    'VALID'),
+  ('UX_PRODUCTS_GUID',   'NORMAL', 'DEMO', 'PRODUCTS',     'TABLE', 'UNIQUE',    'APP_DATA', 131072, 131072,  1,    2147483645, 0,    'VALID'),
+  ('PK_SALES_ORDERS',    'NORMAL', 'DEMO', 'SALES_ORDERS', 'TABLE', 'UNIQUE',    'USERS',    65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('IX_ORDERS_EMP_DATE', 'NORMAL', 'DEMO', 'SALES_ORDERS', 'TABLE', 'NONUNIQUE', 'INDX',     65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('PK_ORDER_LINES',     'NORMAL', 'DEMO', 'ORDER_LINES',  'TABLE', 'UNIQUE',    'USERS',    65536,  1048576, 1,    2147483645, NULL, 'VALID'),
+  ('IX_AUDIT_LOGGED',    'NORMAL', 'DEMO', 'AUDIT_LOG',    'TABLE', 'NONUNIQUE', 'USERS',    NULL,   NULL,    NULL, NULL,       NULL, 'VALID');
+
+-- USER_IND_COLUMNS: PK_ORDER_LINES lists ORDER_NO before LINE_NO, unlike the table
+INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, COLUMN_POSITION, COLUMN_LENGTH, DESCEND) VALUES
+  ('PK_DEPARTMENTS',     'DEPARTMENTS',  'DEPT_NO',       1, 22,  'ASC'),
+  ('UK_DEPT_NAME_LOC',   'DEPARTMENTS',  'DEPT_NAME',     1, 60,  'ASC'),
+  ('UK_DEPT_NAME_LOC',   'DEPARTMENTS',  'LOCATION_CODE', 2, 3,   'ASC'),
+  ('PK_EMPLOYEES',       'EMPLOYEES',    'EMP_NO',        1, 22,  'ASC'),
+  ('UK_EMP_EMAIL',       'EMPLOYEES',    'EMAIL',         1, 120, 'ASC'),
+  ('IX_EMP_DEPT',        'EMPLOYEES',    'DEPT_NO',       1, 22,  'ASC'),
+  ('IX_EMP_NAME_HIRE',   'EMPLOYEES',    'EMP_NAME',      1, 80,  'ASC'),
+  ('IX_EMP_NAME_HIRE',   'EMPLOYEES',    'HIRE_DATE',     2, 7,   'ASC'),
+  ('PK_PRODUCTS',        'PRODUCTS',     'PRODUCT_ID',    1, 22,  'ASC'),
+  ('SYS_C0012358',       'PRODUCTS',     'PRODUCT_CODE',  1, 8,   'ASC'),
+  ('UX_PRODUCTS_GUID',   'PRODUCTS',     'GUID',          1, 16,  'ASC'),
+  ('PK_SALES_ORDERS',    'SALES_ORDERS', 'ORDER_NO',      1, 22,  'ASC'),
+  ('IX_ORDERS_EMP_DATE', 'SALES_ORDERS', 'EMP_NO',        1, 22,  'ASC'),
+  ('IX_ORDERS_EMP_DATE', 'SALES_ORDERS', 'ORDER_DATE',    2, 7,   'ASC'),
+  ('PK_ORDER_LINES',     'ORDER_LINES',  'ORDER_NO',      1, 22,  'ASC'),
+  ('PK_ORDER_LINES',     'ORDER_LINES',  'LINE_NO',       2, 22,  'ASC'),
+  ('IX_AUDIT_LOGGED',    'AUDIT_LOG',    'LOGGED_AT',     1, 13,  'ASC');
+
+-- USER_CONSTRAINTS: NOT NULL checks are system-named; PRODUCTS.PRODUCT_ID and
+-- SALES_ORDERS.ORDER_NO are NOT NULL only through their primary key
+INSERT INTO USER_CONSTRAINTS (OWNER, CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, SEARCH_CONDITION,
+  R_OWNER, R_CONSTRAINT_NAME, DELETE_RULE, STATUS, "DEFERRABLE", DEFERRED, VALIDATED, GENERATED,
+  INDEX_OWNER, INDEX_NAME) VALUES
+  ('DEMO', 'SYS_C0012341', 'C', 'DEPARTMENTS', '"DEPT_NO" IS NOT NULL',    NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012342', 'C', 'DEPARTMENTS', '"DEPT_NAME" IS NOT NULL',  NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012343', 'C', 'DEPARTMENTS', '"CREATED_AT" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'PK_DEPARTMENTS',   'P', 'DEPARTMENTS', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'PK_DEPARTMENTS'),
+  ('DEMO', 'UK_DEPT_NAME_LOC', 'U', 'DEPARTMENTS', NULL, NULL, NULL, NULL, 'ENABLED', 'DEFERRABLE',     'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'UK_DEPT_NAME_LOC'),
+
+  ('DEMO', 'SYS_C0012346', 'C', 'EMPLOYEES', '"EMP_NO" IS NOT NULL',      NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012347', 'C', 'EMPLOYEES', '"EMP_NAME" IS NOT NULL',    NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012348', 'C', 'EMPLOYEES', '"HIRE_DATE" IS NOT NULL',   NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012349', 'C', 'EMPLOYEES', '"SALARY" IS NOT NULL',      NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012350', 'C', 'EMPLOYEES', '"ACTIVE_FLAG" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'CK_EMP_SAL',    'C', 'EMPLOYEES', 'salary > 0',                NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+  ('DEMO', 'CK_EMP_ACTIVE', 'C', 'EMPLOYEES', 'active_flag IN (''Y'', ''N'')', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+  ('DEMO', 'PK_EMPLOYEES',  'P', 'EMPLOYEES', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'PK_EMPLOYEES'),
+  ('DEMO', 'UK_EMP_EMAIL',  'U', 'EMPLOYEES', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'UK_EMP_EMAIL'),
+  ('DEMO', 'FK_EMP_DEPT',   'R', 'EMPLOYEES', NULL, 'DEMO', 'PK_DEPARTMENTS', 'NO ACTION', 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+
+  ('DEMO', 'SYS_C0012353', 'C', 'PRODUCTS', '"PRODUCT_CODE" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012354', 'C', 'PRODUCTS', '"PRODUCT_NAME" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012355', 'C', 'PRODUCTS', '"STATUS" IS NOT NULL',       NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012356', 'C', 'PRODUCTS', '"GUID" IS NOT NULL',         NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'CK_PROD_STATUS', 'C', 'PRODUCTS',
+     'status IN (''ACTIVE'', ''DISCONTINUED'',' || char(10) || '                  ''PLANNED'')',
+     NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+  ('DEMO', 'PK_PRODUCTS',  'P', 'PRODUCTS', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'PK_PRODUCTS'),
+  ('DEMO', 'SYS_C0012358', 'U', 'PRODUCTS', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', 'DEMO', 'SYS_C0012358'),
+
+  ('DEMO', 'SYS_C0012360', 'C', 'SALES_ORDERS', '"ORDER_DATE" IS NOT NULL',    NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012361', 'C', 'SALES_ORDERS', '"CUSTOMER_NAME" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'PK_SALES_ORDERS', 'P', 'SALES_ORDERS', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'PK_SALES_ORDERS'),
+  ('DEMO', 'FK_ORDER_EMP',    'R', 'SALES_ORDERS', NULL, 'DEMO', 'PK_EMPLOYEES', 'SET NULL', 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+
+  ('DEMO', 'SYS_C0012364', 'C', 'ORDER_LINES', '"LINE_NO" IS NOT NULL',    NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012365', 'C', 'ORDER_LINES', '"ORDER_NO" IS NOT NULL',   NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012366', 'C', 'ORDER_LINES', '"PRODUCT_ID" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012367', 'C', 'ORDER_LINES', '"QUANTITY" IS NOT NULL',   NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012368', 'C', 'ORDER_LINES', '"UNIT_PRICE" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'CK_LINE_QTY', 'C', 'ORDER_LINES', 'quantity > 0', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+  ('DEMO', 'PK_ORDER_LINES',  'P', 'ORDER_LINES', NULL, NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', 'DEMO', 'PK_ORDER_LINES'),
+  ('DEMO', 'FK_LINE_ORDER',   'R', 'ORDER_LINES', NULL, 'DEMO', 'PK_SALES_ORDERS', 'CASCADE',   'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+  ('DEMO', 'FK_LINE_PRODUCT', 'R', 'ORDER_LINES', NULL, 'DEMO', 'PK_PRODUCTS',     'NO ACTION', 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'USER NAME', NULL, NULL),
+
+  ('DEMO', 'SYS_C0012372', 'C', 'AUDIT_LOG', '"LOG_ID" IS NOT NULL',     NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012373', 'C', 'AUDIT_LOG', '"LOGGED_AT" IS NOT NULL',  NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012374', 'C', 'AUDIT_LOG', '"TABLE_NAME" IS NOT NULL', NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL),
+  ('DEMO', 'SYS_C0012375', 'C', 'AUDIT_LOG', '"ACTION" IS NOT NULL',     NULL, NULL, NULL, 'ENABLED', 'NOT DEFERRABLE', 'IMMEDIATE', 'VALIDATED', 'GENERATED NAME', NULL, NULL);
+
+-- USER_SEQUENCES: numbers beyond 64 bits are TEXT so they stay exact
+INSERT INTO USER_SEQUENCES (SEQUENCE_NAME, MIN_VALUE, MAX_VALUE, INCREMENT_BY, CYCLE_FLAG, ORDER_FLAG,
+  CACHE_SIZE, LAST_NUMBER) VALUES
+  ('EMP_SEQ',         1, '999999999999999999999999999', 1, 'N', 'N', 20, 1241),
+  ('ORDER_SEQ',       1, 9999999999, 1, 'Y', 'N', 20, 100061),
+  ('CREDIT_NOTE_SEQ', '-99999999999999999999999999', -1, -1, 'N', 'N', 20, -81),
+  ('AUDIT_SEQ',       1, '999999999999999999999999999', 1, 'N', 'Y', 0, 58213);
+
+-- USER_SOURCE: each unit is written out whole and cut into one row per line,
+-- every line but the last keeping its LF; CRs are dropped so a CR LF checkout
+-- of this file yields the same rows
+WITH RECURSIVE unit(name, type, src) AS (VALUES
+('MONEY_T', 'TYPE', 'TYPE money_t AS OBJECT (
+  amount   NUMBER(12,2),
+  currency CHAR(3),
+  MEMBER FUNCTION to_string RETURN VARCHAR2,
+  MEMBER FUNCTION plus (p_other IN money_t) RETURN money_t
+);'),
+('MONEY_T', 'TYPE BODY', 'TYPE BODY money_t AS
+  MEMBER FUNCTION to_string RETURN VARCHAR2 IS
+  BEGIN
+    -- 例: 1,234.00 JPY
+    RETURN TRIM(TO_CHAR(amount, ''999G999G999G990D00'')) || '' '' || currency;
+  END to_string;
+
+  MEMBER FUNCTION plus (p_other IN money_t) RETURN money_t IS
+  BEGIN
+    IF p_other.currency <> currency THEN
+      RAISE_APPLICATION_ERROR(-20010, ''Currency mismatch'');
+    END IF;
+    RETURN money_t(amount + p_other.amount, currency);
+  END plus;
+END;'),
+('RAISE_SALARY', 'PROCEDURE', 'PROCEDURE raise_salary (
+  p_emp_no IN employees.emp_no%TYPE,
+  p_pct    IN NUMBER
+) AS
+BEGIN
+  UPDATE employees
+     SET salary = ROUND(salary * (1 + p_pct / 100), 2)
+   WHERE emp_no = p_emp_no;
+  IF SQL%ROWCOUNT = 0 THEN
+    RAISE_APPLICATION_ERROR(-20001, ''Employee '' || p_emp_no || '' not found'');
+  END IF;
+END raise_salary;'),
+('GET_DEPT_NAME', 'FUNCTION', 'FUNCTION get_dept_name (p_dept_no IN NUMBER) RETURN VARCHAR2 AS
+  v_name departments.dept_name%TYPE;
+BEGIN
+  SELECT dept_name INTO v_name FROM departments WHERE dept_no = p_dept_no;
+  RETURN v_name;
+EXCEPTION
+  WHEN NO_DATA_FOUND THEN
+    RETURN NULL;
+END get_dept_name;'),
+('EMP_API', 'PACKAGE', 'PACKAGE emp_api AS
+  -- 社員データの登録・退職処理
+  FUNCTION headcount RETURN NUMBER;
+  FUNCTION headcount (p_dept_no IN NUMBER) RETURN NUMBER;
+  PROCEDURE hire (p_name IN VARCHAR2, p_dept_no IN NUMBER, p_salary IN NUMBER,
+                  p_emp_no OUT NUMBER);
+  PROCEDURE dismiss (p_emp_no IN NUMBER);
+END emp_api;'),
+('EMP_API', 'PACKAGE BODY', 'PACKAGE BODY emp_api AS
+  FUNCTION headcount RETURN NUMBER IS
+    v_count NUMBER;
+  BEGIN
+    -- 在籍中の社員数を返す
+    SELECT COUNT(*) INTO v_count FROM employees WHERE active_flag = ''Y'';
+    RETURN v_count;
+  END headcount;
+
+  FUNCTION headcount (p_dept_no IN NUMBER) RETURN NUMBER IS
+    v_count NUMBER;
+  BEGIN
+    SELECT COUNT(*) INTO v_count FROM employees
+     WHERE active_flag = ''Y'' AND dept_no = p_dept_no;
+    RETURN v_count;
+  END headcount;
+
+  PROCEDURE hire (p_name IN VARCHAR2, p_dept_no IN NUMBER, p_salary IN NUMBER,
+                  p_emp_no OUT NUMBER) IS
+  BEGIN
+    INSERT INTO employees (emp_no, emp_name, dept_no, salary)
+    VALUES (emp_seq.NEXTVAL, p_name, p_dept_no, p_salary)
+    RETURNING emp_no INTO p_emp_no;
+  END hire;
+
+  PROCEDURE dismiss (p_emp_no IN NUMBER) IS
+  BEGIN
+    UPDATE employees SET active_flag = ''N'' WHERE emp_no = p_emp_no;
+  END dismiss;
+END emp_api;'),
+('TRG_EMP_BI', 'TRIGGER', 'TRIGGER trg_emp_bi
+BEFORE INSERT ON employees
+FOR EACH ROW
+BEGIN
+  IF :NEW.emp_no IS NULL THEN
+    :NEW.emp_no := emp_seq.NEXTVAL;
+  END IF;
+  :NEW.updated_at := SYSTIMESTAMP;
+END;'),
+('TRG_ORDERS_AUDIT', 'TRIGGER', 'TRIGGER trg_orders_audit
+AFTER INSERT OR UPDATE OR DELETE ON sales_orders
+FOR EACH ROW
+DECLARE
+  v_action CHAR(1);
+BEGIN
+  -- 受注の変更を監査ログに記録する
+  v_action := CASE WHEN INSERTING THEN ''I'' WHEN UPDATING THEN ''U'' ELSE ''D'' END;
+  INSERT INTO audit_log (log_id, table_name, action, detail)
+  VALUES (audit_seq.NEXTVAL, ''SALES_ORDERS'', v_action,
+          ''order '' || NVL(:NEW.order_no, :OLD.order_no));
+END;')
+),
+split(name, type, line, text, rest) AS (
+  SELECT name, type, 0, NULL, replace(src, char(13), '') FROM unit
+  UNION ALL
+  SELECT name, type, line + 1,
+         CASE WHEN instr(rest, char(10)) > 0 THEN substr(rest, 1, instr(rest, char(10))) ELSE rest END,
+         CASE WHEN instr(rest, char(10)) > 0 THEN substr(rest, instr(rest, char(10)) + 1) ELSE '' END
+  FROM split WHERE rest <> ''
+)
+INSERT INTO USER_SOURCE (NAME, TYPE, LINE, TEXT)
+  SELECT name, type, line, text FROM split WHERE line > 0 ORDER BY name, type, line;
+
+-- USER_PROCEDURES: standalone units one row; a package a row plus one per
+-- subprogram; a type one per method; a trigger one row
+INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_ID, SUBPROGRAM_ID, OVERLOAD,
+  OBJECT_TYPE, AUTHID) VALUES
+  ('MONEY_T',          'TO_STRING', 74231, 1, NULL, 'TYPE',      'DEFINER'),
+  ('MONEY_T',          'PLUS',      74231, 2, NULL, 'TYPE',      'DEFINER'),
+  ('RAISE_SALARY',     NULL,        74240, 1, NULL, 'PROCEDURE', 'DEFINER'),
+  ('GET_DEPT_NAME',    NULL,        74241, 1, NULL, 'FUNCTION',  'DEFINER'),
+  ('EMP_API',          NULL,        74242, 0, NULL, 'PACKAGE',   'DEFINER'),
+  ('EMP_API',          'HEADCOUNT', 74242, 1, '1',  'PACKAGE',   'DEFINER'),
+  ('EMP_API',          'HEADCOUNT', 74242, 2, '2',  'PACKAGE',   'DEFINER'),
+  ('EMP_API',          'HIRE',      74242, 3, NULL, 'PACKAGE',   'DEFINER'),
+  ('EMP_API',          'DISMISS',   74242, 4, NULL, 'PACKAGE',   'DEFINER'),
+  ('TRG_EMP_BI',       NULL,        74250, 1, NULL, 'TRIGGER',   'DEFINER'),
+  ('TRG_ORDERS_AUDIT', NULL,        74251, 1, NULL, 'TRIGGER',   'DEFINER');
+
+-- USER_TRIGGERS (ACTION_TYPE is blank-padded in Oracle)
+INSERT INTO USER_TRIGGERS (TRIGGER_NAME, TRIGGER_TYPE, TRIGGERING_EVENT, TABLE_OWNER,
+  BASE_OBJECT_TYPE, TABLE_NAME, STATUS, ACTION_TYPE) VALUES
+  ('TRG_EMP_BI',       'BEFORE EACH ROW', 'INSERT',                     'DEMO', 'TABLE', 'EMPLOYEES',    'ENABLED', 'PL/SQL     '),
+  ('TRG_ORDERS_AUDIT', 'AFTER EACH ROW',  'INSERT OR UPDATE OR DELETE', 'DEMO', 'TABLE', 'SALES_ORDERS', 'ENABLED', 'PL/SQL     ');
+
+-- ALL_SYNONYMS: DEMO sees its own, public ones and others' that point at its objects
+INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME, DB_LINK) VALUES
+  ('PUBLIC',   'EMPLOYEES',    'DEMO',      'EMPLOYEES',    NULL),
+  ('PUBLIC',   'EMP_API',      'DEMO',      'EMP_API',      NULL),
+  ('REPORTER', 'ORDERS',       'DEMO',      'SALES_ORDERS', NULL),
+  ('DEMO',     'JOBS',         'HR',        'JOBS',         NULL),
+  ('DEMO',     'REMOTE_STOCK', 'WAREHOUSE', 'STOCK',        'WHDB.EXAMPLE.COM'),
+  ('PUBLIC',   'DUAL',         'SYS',       'DUAL',         NULL);
+
+-- ALL_TAB_PRIVS: DEMO's grants, a re-grant by REPORTER, and grants DEMO received
+INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE, HIERARCHY) VALUES
+  ('DEMO',     'REPORTER', 'DEMO', 'EMPLOYEES',    'SELECT',  'NO',  'NO'),
+  ('DEMO',     'REPORTER', 'DEMO', 'SALES_ORDERS', 'SELECT',  'YES', 'NO'),
+  ('DEMO',     'REPORTER', 'DEMO', 'ORDER_LINES',  'SELECT',  'NO',  'NO'),
+  ('DEMO',     'HR_CLERK', 'DEMO', 'EMPLOYEES',    'SELECT',  'NO',  'NO'),
+  ('DEMO',     'HR_CLERK', 'DEMO', 'EMPLOYEES',    'INSERT',  'NO',  'NO'),
+  ('DEMO',     'HR_CLERK', 'DEMO', 'EMPLOYEES',    'UPDATE',  'NO',  'NO'),
+  ('DEMO',     'PUBLIC',   'DEMO', 'DEPARTMENTS',  'SELECT',  'NO',  'NO'),
+  ('DEMO',     'APP_USER', 'DEMO', 'EMP_API',      'EXECUTE', 'NO',  'NO'),
+  ('DEMO',     'APP_USER', 'DEMO', 'ORDER_SEQ',    'SELECT',  'NO',  'NO'),
+  ('REPORTER', 'ANALYST',  'DEMO', 'SALES_ORDERS', 'SELECT',  'NO',  'NO'),
+  ('SYS',      'DEMO',     'SYS',  'DBMS_LOCK',    'EXECUTE', 'NO',  'NO'),
+  ('SYS',      'PUBLIC',   'SYS',  'DUAL',         'SELECT',  'YES', 'NO'),
+  ('HR',       'DEMO',     'HR',   'JOBS',         'SELECT',  'NO',  'NO');
