@@ -21,6 +21,7 @@
 #include "query.h"
 #include "run_ui.h"
 #include "save_dialog.h"
+#include "settings_location.h"
 #include "utils.h"
 
 namespace fendrake {
@@ -78,7 +79,7 @@ TMainForm::TMainForm(TMainFormOptions options)
       FDialogs(options.dialogs ? options.dialogs : FOwnDialogs.get()) {
     CreateControls();
     try {
-        FormCreate(options.settingsDir);
+        FormCreate(options.settingsDir, options.userConfigDir);
     } catch (...) {
         FormDestroy();  // the destructor does not run for a failed construction
         throw;
@@ -149,11 +150,12 @@ void TMainForm::CreateControls() {
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
 }
 
-void TMainForm::FormCreate(const QString& settingsDir) {
-    const QString dir =
+void TMainForm::FormCreate(const QString& settingsDir, const QString& userConfigDir) {
+    const QString programDir =
         settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
-    FIniFile = new TIniFileObject(
-        std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
+    FIniFile = new TIniFileObject(std::filesystem::path(
+        SettingsFilePath(programDir, userConfigDir.isEmpty() ? UserConfigDir() : userConfigDir)
+            .toStdString()));
     const std::string serviceName = FIniFile->ReadString(kSettingsSection, "DBNAME", "");
     if (serviceName.empty()) {
         edtUserName->setFocus();

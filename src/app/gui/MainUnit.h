@@ -25,6 +25,7 @@ class TIniFileObject;
 // tests give another settings directory and answer the dialogs themselves.
 struct TMainFormOptions {
     QString settingsDir;                      // empty: the program file's directory
+    QString userConfigDir;                    // empty: $XDG_CONFIG_HOME/fendrake
     std::unique_ptr<TSaveDialog> saveDialog;  // null: the Qt file dialog
     TDialogs* dialogs = nullptr;              // null: the Qt message boxes; not owned
 };
@@ -70,7 +71,7 @@ class TMainForm : public QWidget {
 
   private:
     void CreateControls();
-    void FormCreate(const QString& settingsDir);
+    void FormCreate(const QString& settingsDir, const QString& userConfigDir);
     void FormDestroy();
     void btnCreateSQLClick();
     void btnAboutClick();
