@@ -37,9 +37,12 @@ void ClearX11Title(xcb_connection_t* connection, xcb_window_t window) {
 bool TEmptyTitleKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->windowTitle().isEmpty()) {
+        // Only on the xcb platform: the offscreen one answers as an X11 application too.
+        if (widget->isWindow() && widget->windowTitle().isEmpty() &&
+            QGuiApplication::platformName() == QLatin1String("xcb")) {
             auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-            if (x11 != nullptr) ClearX11Title(x11->connection(), widget->winId());
+            if (x11 != nullptr && x11->connection() != nullptr)
+                ClearX11Title(x11->connection(), widget->winId());
         }
     }
     return QObject::eventFilter(watched, event);
