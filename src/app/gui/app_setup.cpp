@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "app_icon.h"
+#include "qt_translations.h"
 
 namespace fendrake {
 
@@ -13,6 +14,7 @@ TApplicationSetup::TApplicationSetup() {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("fendrake"));  // Wayland's app id
     qApp->installEventFilter(&FEmptyTitles);
+    InstallQtTranslations();  // without them Qt's own dialogs stay in English
     QApplication::setWindowIcon(FendrakeIcon());
     // The forms are laid out for MS P Gothic; IPA P Gothic has its metrics.
     // Without these Qt falls back to a Latin font and the labels clip.

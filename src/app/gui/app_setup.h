@@ -8,8 +8,9 @@ namespace fendrake {
 inline constexpr char kApplicationTitle[] = "BRAMLOCH Fendrake";
 
 // What the desktop program sets once its QApplication exists: the title, the
-// icon, the empty captions kept empty, the fallbacks for the forms' font and the screen cursor. The
-// screen cursor is taken out again on destruction.
+// icon, Qt's Japanese texts, empty captions kept empty, the fallbacks for the
+// forms' font and the screen cursor. The screen cursor is taken out again on
+// destruction.
 class TApplicationSetup {
   public:
     TApplicationSetup();
