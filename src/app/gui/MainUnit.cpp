@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScreen>
 
 #include "CAboutForm.h"
+#include "background_run.h"
 #include "connection.h"
 #include "dialogs.h"
 #include "dictionary_session.h"
@@ -186,18 +188,54 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::btnCreateSQLClick() {
+    if (FRunning != nullptr) return;
+    // The boxes as they stand when the run starts; they cannot change while it runs.
+    const std::string userName = QStringToAnsi(edtUserName->text());
+    const std::string password = QStringToAnsi(edtPassword->text());
+    const std::string serviceName = QStringToAnsi(edtServiceName->text());
+    QWidget* focus = focusWidget();
+    SetInputEnabled(false);
     try {
         TQtRunUi ui(*this, *Svd, *FDialogs, *ckbSelect);
-        TGenerationRun run(ui, TRunContext{*FSession, FIniFile});
-        run.Execute(QStringToAnsi(edtUserName->text()), QStringToAnsi(edtPassword->text()),
-                    QStringToAnsi(edtServiceName->text()));
+        TBackgroundRun background(*this, ui, *FDialogs);
+        FRunning = &background;
+        background.Execute([&](TRunUi& runUi, const TRunStop& stop) {
+            TGenerationRun run(runUi, TRunContext{*FSession, FIniFile, &stop});
+            return run.Execute(userName, password, serviceName);
+        });
+        FRunning = nullptr;
     } catch (const std::exception& error) {
+        FRunning = nullptr;
         SetDefaultCursor();
         ShowApplicationException(this, error);
     } catch (...) {
+        FRunning = nullptr;
         SetDefaultCursor();
         ShowApplicationException(this);
     }
+    SetInputEnabled(true);
+    if (focus != nullptr) focus->setFocus();
+    if (FCloseAfterRun) {
+        FCloseAfterRun = false;
+        close();
+    }
+}
+
+void TMainForm::SetInputEnabled(bool enabled) {
+    // The exit button stays: during a run it asks whether to stop, as the close box does.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             edtUserName, edtPassword, edtServiceName, btnCreateSQL, btnAbout, ckbSelect}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FRunning == nullptr) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (FRunning->AskToStop()) FCloseAfterRun = true;
 }
 
 void TMainForm::btnAboutClick() {

@@ -16,6 +16,7 @@ namespace fendrake {
 
 class TADOConnection;
 class TADOQuery;
+class TBackgroundRun;
 class TCAboutForm;
 class TDialogs;
 class TDictionarySession;
@@ -66,8 +67,13 @@ class TMainForm : public QWidget {
     const std::string& UserName() const;
     const TIniFileObject* IniFile() const { return FIniFile; }
 
+    // The run in progress, if any: for the tests, which look at its progress window.
+    const TBackgroundRun* Running() const { return FRunning; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // During a run, asks whether to stop it; the window closes once it has stopped.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
@@ -77,7 +83,11 @@ class TMainForm : public QWidget {
     void btnAboutClick();
     void btnExitClick();
 
+    void SetInputEnabled(bool enabled);
+
     TIniFileObject* FIniFile = nullptr;
+    TBackgroundRun* FRunning = nullptr;
+    bool FCloseAfterRun = false;
     std::unique_ptr<TDialogs> FOwnDialogs;
     TDialogs* FDialogs;
 };
