@@ -6,8 +6,9 @@ namespace fendrake {
 
 class TMainForm;
 
-// Saves main-window.png, selection-dialog.png and about-box.png of the main window
-// into the directory, making the directory if needed; for the documentation.
+// Saves main-window.png, selection-dialog.png, progress-display.png, save-dialog.png
+// and about-box.png of the main window into the directory, making the directory if
+// needed; for the documentation.
 // Returns the exit code.
 int TakeScreenshots(TMainForm& form, const QString& directory);
 
