@@ -222,9 +222,11 @@ void TMainForm::btnCreateSQLClick() {
 }
 
 void TMainForm::SetInputEnabled(bool enabled) {
-    // The exit button stays: during a run it asks whether to stop, as the close box does.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             edtUserName, edtPassword, edtServiceName, btnCreateSQL, btnAbout, ckbSelect}) {
+    // All of them, the exit button too: a focused button would take an impatient Enter.
+    // The close box still asks whether to stop.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{edtUserName, edtPassword, edtServiceName, btnCreateSQL,
+                                         btnAbout, btnExit, ckbSelect}) {
         control->setEnabled(enabled);
     }
 }
