@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include "codepage.h"
@@ -56,6 +57,26 @@ std::string Quoted(const std::filesystem::path& path) {
 class EFileStepError : public Exception {
   public:
     using Exception::Exception;
+};
+
+// The person asked to stop; raised between sections or rows while the run writes.
+class ERunStopped : public Exception {
+  public:
+    ERunStopped() : Exception("stopped") {}
+};
+
+// Watches every row the writing steps to, and removes the hook however it ends.
+class RowHookScope {
+  public:
+    RowHookScope(TADOConnection& connection, std::function<void()> hook) : connection_(connection) {
+        connection_.SetRowHook(std::move(hook));
+    }
+    ~RowHookScope() { connection_.SetRowHook({}); }
+    RowHookScope(const RowHookScope&) = delete;
+    RowHookScope& operator=(const RowHookScope&) = delete;
+
+  private:
+    TADOConnection& connection_;
 };
 
 // Only a regular file is ever deleted, or a symbolic link to one (the link itself; what
@@ -169,16 +190,37 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             RememberExtraSections(gates);
         }
 
+        const auto throwIfStopped = [this] {
+            if (context_.stop != nullptr && context_.stop->StopRequested()) throw ERunStopped();
+        };
+        const RowHookScope rows(context_.session.ADOConnection, [this, &throwIfStopped] {
+            throwIfStopped();
+            ui_.RowRead();
+        });
         context_.session.FUserName = userName;
+        throwIfStopped();
         WriteHeader(*file, context_.session.Qry3);
         for (const TSection section : ScriptOrder()) {
             if (!gates.test(SectionIndex(section))) continue;
+            throwIfStopped();
+            ui_.SectionStarted(section);
             const size_t objects = WriteSection(*file, section, context_.session);
             ui_.SectionWritten(section, objects);
         }
         file->Close();
         ui_.ShowInformation(Ansi("終了しました。"));
         return TRunEnd::Completed;
+    } catch (const ERunStopped&) {
+        // What was written stays; a failure to keep it is an output error like any other.
+        try {
+            file->Close();
+        } catch (const std::exception& e) {
+            ui_.ShowError(Ansi("出力中にエラーが発生しました。\r\n\r\n") + e.what());
+            return TRunEnd::WriteFailed;
+        }
+        ui_.ShowInformation(Ansi("中断しました。\r\n") + Quoted(path) +
+                            Ansi(" には中断までに書き出した内容が残っています。"));
+        return TRunEnd::Stopped;
     } catch (const std::exception& e) {
         // What was written stays; a second failure while closing adds nothing the user can act on.
         if (file != nullptr) {

@@ -31,14 +31,27 @@ class TRunUi {
     // The error ("エラー") and information ("情報") boxes.
     virtual void ShowError(const std::string& text) = 0;
     virtual void ShowInformation(const std::string& text) = 0;
-    // Called after each written section with the number of objects it wrote.
+    // Called before each section that is written, and after it with the number of
+    // objects it wrote.
+    virtual void SectionStarted(TSection /*section*/) {}
     virtual void SectionWritten(TSection /*section*/, size_t /*objects*/) {}
+    // Called as the writing steps to each next dictionary row.
+    virtual void RowRead() {}
+};
+
+// Lets the person stop a run while it writes; the command line never does.
+class TRunStop {
+  public:
+    virtual ~TRunStop() = default;
+    // Asked on the run's own thread before each section and each row.
+    virtual bool StopRequested() const = 0;
 };
 
 // The main window's objects the run works on.
 struct TRunContext {
     TDictionarySession& session;
-    TIniFile* FIniFile;  // nullptr: the settings are not remembered (command line)
+    TIniFile* FIniFile;              // nullptr: the settings are not remembered (command line)
+    const TRunStop* stop = nullptr;  // nullptr: the run is never stopped
 };
 
 // How a run ended.
@@ -48,6 +61,7 @@ enum class TRunEnd {
     FileFailed,
     SelectionCancelled,
     WriteFailed,
+    Stopped,
     Completed,
 };
 

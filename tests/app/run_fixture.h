@@ -22,7 +22,7 @@ class RunFixture : public ::testing::Test {
     // The three boxes as typed (UTF-8).
     TRunEnd Run(const std::string& service, const std::string& user = "demo",
                 const std::string& password = "pw") {
-        TGenerationRun run(ui, TRunContext{session_, runSettings_});
+        TGenerationRun run(ui, TRunContext{session_, runSettings_, stop_});
         return run.Execute(Utf8ToAnsi(user), Utf8ToAnsi(password), Utf8ToAnsi(service));
     }
     TRunEnd Run() { return Run(snapshot_.Service()); }
@@ -44,6 +44,7 @@ class RunFixture : public ::testing::Test {
     TestSnapshot snapshot_;
     TIniFile settings_;
     TIniFile* runSettings_ = &settings_;  // the settings file the run writes
+    const TRunStop* stop_ = nullptr;
     TDictionarySession session_;
     ScriptedRunUi ui;
     RecordingScreenCursor cursor;

@@ -56,6 +56,18 @@ class ScriptedRunUi : public TRunUi {
     }
     void ShowError(const std::string& text) override { calls.push_back("error:" + text); }
     void ShowInformation(const std::string& text) override { calls.push_back("info:" + text); }
+
+    // The progress reports, apart from the calls above.
+    std::vector<std::string> progress;  // "start:N" and "written:N=objects", N the section's index
+    size_t rows = 0;
+    void SectionStarted(TSection section) override {
+        progress.push_back("start:" + std::to_string(SectionIndex(section)));
+    }
+    void SectionWritten(TSection section, size_t objects) override {
+        progress.push_back("written:" + std::to_string(SectionIndex(section)) + "=" +
+                           std::to_string(objects));
+    }
+    void RowRead() override { ++rows; }
 };
 
 // Records the screen cursor so a test can see it reset at the end of a run.

@@ -95,6 +95,25 @@ TEST(Connection, StatementLogSeesEveryStatementAsSent) {
     EXPECT_EQ(db.Qry.FieldByName("INDEX_NAME").AsString(), "T_A");
 }
 
+TEST(Connection, RowHookRunsBeforeEachStepAndItsErrorStopsThere) {
+    TestSnapshot snapshot(kRows);
+    TestDatabase db(snapshot);
+    int steps = 0;
+    db.ADOConnection.SetRowHook([&steps] {
+        if (++steps == 2) throw Exception("stopped");
+    });
+    Select(db.Qry, {"select ID from T order by ID"});
+    EXPECT_EQ(steps, 0) << "opening is no step";
+    db.Qry.Next();
+    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2");
+    EXPECT_THROW(db.Qry.Next(), Exception);
+    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "2") << "the row it stopped at stays";
+    db.ADOConnection.SetRowHook({});
+    db.Qry.Next();
+    EXPECT_EQ(db.Qry.FieldByName("ID").AsString(), "3");
+    EXPECT_EQ(steps, 2);
+}
+
 TEST(Connection, LinesWrittenByHandAfterASetUpAreSentAsWritten) {
     TestSnapshot snapshot(kRows);
     TestDatabase db(snapshot);

@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScreen>
 
 #include "CAboutForm.h"
+#include "background_run.h"
 #include "connection.h"
 #include "dialogs.h"
 #include "dictionary_session.h"
@@ -21,6 +23,7 @@
 #include "query.h"
 #include "run_ui.h"
 #include "save_dialog.h"
+#include "settings_location.h"
 #include "utils.h"
 
 namespace fendrake {
@@ -78,7 +81,7 @@ TMainForm::TMainForm(TMainFormOptions options)
       FDialogs(options.dialogs ? options.dialogs : FOwnDialogs.get()) {
     CreateControls();
     try {
-        FormCreate(options.settingsDir);
+        FormCreate(options.settingsDir, options.userConfigDir);
     } catch (...) {
         FormDestroy();  // the destructor does not run for a failed construction
         throw;
@@ -149,11 +152,12 @@ void TMainForm::CreateControls() {
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
 }
 
-void TMainForm::FormCreate(const QString& settingsDir) {
-    const QString dir =
+void TMainForm::FormCreate(const QString& settingsDir, const QString& userConfigDir) {
+    const QString programDir =
         settingsDir.isEmpty() ? QCoreApplication::applicationDirPath() : settingsDir;
-    FIniFile = new TIniFileObject(
-        std::filesystem::path((dir + QStringLiteral("/Fendrake.ini")).toStdString()));
+    FIniFile = new TIniFileObject(std::filesystem::path(
+        SettingsFilePath(programDir, userConfigDir.isEmpty() ? UserConfigDir() : userConfigDir)
+            .toStdString()));
     const std::string serviceName = FIniFile->ReadString(kSettingsSection, "DBNAME", "");
     if (serviceName.empty()) {
         edtUserName->setFocus();
@@ -184,18 +188,56 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::btnCreateSQLClick() {
+    if (FRunning != nullptr) return;
+    // The boxes as they stand when the run starts; they cannot change while it runs.
+    const std::string userName = QStringToAnsi(edtUserName->text());
+    const std::string password = QStringToAnsi(edtPassword->text());
+    const std::string serviceName = QStringToAnsi(edtServiceName->text());
+    QWidget* focus = focusWidget();
+    SetInputEnabled(false);
     try {
         TQtRunUi ui(*this, *Svd, *FDialogs, *ckbSelect);
-        TGenerationRun run(ui, TRunContext{*FSession, FIniFile});
-        run.Execute(QStringToAnsi(edtUserName->text()), QStringToAnsi(edtPassword->text()),
-                    QStringToAnsi(edtServiceName->text()));
+        TBackgroundRun background(*this, ui, *FDialogs);
+        FRunning = &background;
+        background.Execute([&](TRunUi& runUi, const TRunStop& stop) {
+            TGenerationRun run(runUi, TRunContext{*FSession, FIniFile, &stop});
+            return run.Execute(userName, password, serviceName);
+        });
+        FRunning = nullptr;
     } catch (const std::exception& error) {
+        FRunning = nullptr;
         SetDefaultCursor();
         ShowApplicationException(this, error);
     } catch (...) {
+        FRunning = nullptr;
         SetDefaultCursor();
         ShowApplicationException(this);
     }
+    SetInputEnabled(true);
+    if (focus != nullptr) focus->setFocus();
+    if (FCloseAfterRun) {
+        FCloseAfterRun = false;
+        close();
+    }
+}
+
+void TMainForm::SetInputEnabled(bool enabled) {
+    // All of them, the exit button too: a focused button would take an impatient Enter.
+    // The close box still asks whether to stop.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{edtUserName, edtPassword, edtServiceName, btnCreateSQL,
+                                         btnAbout, btnExit, ckbSelect}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FRunning == nullptr) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (FRunning->AskToStop()) FCloseAfterRun = true;
 }
 
 void TMainForm::btnAboutClick() {

@@ -16,6 +16,7 @@ namespace fendrake {
 
 class TADOConnection;
 class TADOQuery;
+class TBackgroundRun;
 class TCAboutForm;
 class TDialogs;
 class TDictionarySession;
@@ -25,6 +26,7 @@ class TIniFileObject;
 // tests give another settings directory and answer the dialogs themselves.
 struct TMainFormOptions {
     QString settingsDir;                      // empty: the program file's directory
+    QString userConfigDir;                    // empty: $XDG_CONFIG_HOME/fendrake
     std::unique_ptr<TSaveDialog> saveDialog;  // null: the Qt file dialog
     TDialogs* dialogs = nullptr;              // null: the Qt message boxes; not owned
 };
@@ -65,18 +67,27 @@ class TMainForm : public QWidget {
     const std::string& UserName() const;
     const TIniFileObject* IniFile() const { return FIniFile; }
 
+    // The run in progress, if any: for the tests, which look at its progress window.
+    const TBackgroundRun* Running() const { return FRunning; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // During a run, asks whether to stop it; the window closes once it has stopped.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
-    void FormCreate(const QString& settingsDir);
+    void FormCreate(const QString& settingsDir, const QString& userConfigDir);
     void FormDestroy();
     void btnCreateSQLClick();
     void btnAboutClick();
     void btnExitClick();
 
+    void SetInputEnabled(bool enabled);
+
     TIniFileObject* FIniFile = nullptr;
+    TBackgroundRun* FRunning = nullptr;
+    bool FCloseAfterRun = false;
     std::unique_ptr<TDialogs> FOwnDialogs;
     TDialogs* FDialogs;
 };

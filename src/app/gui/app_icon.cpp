@@ -1,16 +1,16 @@
 #include "app_icon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace fendrake {
-namespace {
 
-QPixmap DrawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage DrawFendrakeIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
 
@@ -35,14 +35,12 @@ QPixmap DrawIcon(int size) {
     p.drawPath(drum);
     p.setBrush(top);
     p.drawEllipse(QRectF(2.5, 11, 17, 6));
-    return pixmap;
+    return image;
 }
-
-}  // namespace
 
 QIcon FendrakeIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(DrawIcon(size));
+    for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(DrawFendrakeIcon(size)));
     return icon;
 }
 

@@ -4,12 +4,17 @@
 #include <QFont>
 
 #include "app_icon.h"
+#include "qt_translations.h"
 
 namespace fendrake {
 
 TApplicationSetup::TApplicationSetup() {
-    QApplication::setApplicationName(QStringLiteral("Fendrake"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    // The title as the application's name, not as its display name: Linux platforms
+    // append a display name to every window title ("情報 — BRAMLOCH Fendrake").
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fendrake"));  // Wayland's app id
+    qApp->installEventFilter(&FEmptyTitles);
+    InstallQtTranslations();  // without them Qt's own dialogs stay in English
     QApplication::setWindowIcon(FendrakeIcon());
     // The forms are laid out for MS P Gothic; IPA P Gothic has its metrics.
     // Without these Qt falls back to a Latin font and the labels clip.

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "screen_cursor.h"
+#include "window_titles.h"
 
 namespace fendrake {
 
 inline constexpr char kApplicationTitle[] = "BRAMLOCH Fendrake";
 
 // What the desktop program sets once its QApplication exists: the title, the
-// icon, the fallbacks for the forms' font and the screen cursor. The screen
-// cursor is taken out again on destruction.
+// icon, Qt's Japanese texts, empty captions kept empty, the fallbacks for the
+// forms' font and the screen cursor. The screen cursor is taken out again on
+// destruction.
 class TApplicationSetup {
   public:
     TApplicationSetup();
@@ -18,6 +20,7 @@ class TApplicationSetup {
 
   private:
     TQtScreenCursor FScreenCursor;
+    TEmptyTitleKeeper FEmptyTitles;
 };
 
 }  // namespace fendrake

@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "app_setup.h"
 #include "codepage.h"
+#include "file_size_signal.h"
 #include "messages.h"
 
 namespace {
@@ -22,6 +23,7 @@ void Report(const char* ansi) {
 
 int main(int argc, char* argv[]) {
     try {
+        fendrake::IgnoreFileSizeSignal();
         // The common library starts before the application and shuts down after
         // the main window is gone.
         const fendrake::TCommonLibrary library;

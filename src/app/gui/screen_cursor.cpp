@@ -1,10 +1,17 @@
 #include "screen_cursor.h"
 
 #include <QGuiApplication>
+#include <QThread>
 
 namespace fendrake {
 
 void TQtScreenCursor::SetCursor(TCursor cursor) {
+    // The run sets it from its worker thread; the cursor belongs to the main thread.
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(
+            qApp, [this, cursor] { SetCursor(cursor); }, Qt::BlockingQueuedConnection);
+        return;
+    }
     if (cursor == crHourGlass) {
         const QCursor* current = QGuiApplication::overrideCursor();
         if (current == nullptr) {

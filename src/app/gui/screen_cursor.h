@@ -9,6 +9,7 @@ namespace fendrake {
 
 // The screen cursor on Qt: the hourglass is the application's override cursor,
 // set once however often it is asked for; the default cursor removes every override.
+// Set from another thread, it is set on the main thread, which the caller waits for.
 class TQtScreenCursor : public TScreenCursor {
   public:
     void SetCursor(TCursor cursor) override;

@@ -39,6 +39,10 @@ class TADOConnection {
         statementLog_ = std::move(log);
     }
 
+    // Called before a query on this connection moves to its next row; it may raise to
+    // end the work at that row (a run stopped by its user). Empty: nothing is called.
+    void SetRowHook(std::function<void()> hook) { rowHook_ = std::move(hook); }
+
   private:
     friend class TADOQuery;
     void Attach(TADOQuery* query) { queries_.insert(query); }
@@ -48,6 +52,7 @@ class TADOConnection {
     std::unique_ptr<TSessionBackend> session_;
     std::set<TADOQuery*> queries_;
     std::function<void(const std::string&)> statementLog_;
+    std::function<void()> rowHook_;
 };
 
 }  // namespace fendrake

@@ -114,6 +114,7 @@ void TADOQuery::First() {
 
 void TADOQuery::Next() {
     if (!Active() || eof_) return;
+    if (connection_.rowHook_) connection_.rowHook_();
     if (!FetchNext()) {
         eof_ = true;  // the last row stays current
         return;

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "CAboutForm.h"
 #include "MainUnit.h"
 #include "SelectObject.h"
+#include "progress_form.h"
+#include "save_dialog.h"
 
 namespace fendrake {
 namespace {
@@ -42,6 +46,23 @@ int TakeScreenshots(TMainForm& form, const QString& directory) {
         // As a user who ticked the extra sections once finds it on the next run.
         select.SetCheckedSections(EverySection());
         ok = Save(select, dir, "selection-dialog-every-section.png") && ok;
+    }
+
+    {
+        TfrmProgress progress(&form, [] {});
+        progress.ShowProgress(TSection::Indexes, 1234, 56789);
+        progress.show();
+        ok = Save(progress, dir, "progress-display.png") && ok;
+    }
+
+    {
+        // Qt's own dialog, in Japanese from Qt's translations, on an empty folder.
+        const auto* svd = dynamic_cast<const TQtSaveDialog*>(form.Svd.get());
+        const auto save = (svd != nullptr ? *svd : TQtSaveDialog()).MakeDialog(&form);
+        const QTemporaryDir empty;
+        save->setDirectory(empty.path());
+        save->show();
+        ok = Save(*save, dir, "save-dialog.png") && ok;
     }
 
     bool aboutShown = false;
