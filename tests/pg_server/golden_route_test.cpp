@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "case_name.h"
-#include "cli_main.h"
 #include "codepage.h"
 #include "fault_support.h"
 #include "golden_fixtures.h"
@@ -66,19 +65,12 @@ class GoldenRouteTest : public ::testing::TestWithParam<RouteCase> {
   protected:
     void TearDown() override { SetAnsiCodePage(CodePage::Cp932); }
 
-    // The command line in process; its standard error when it fails.
-    std::string Cli(const std::vector<std::string>& options, const std::string& password,
+    // The script the command line writes; its standard error when it fails.
+    std::string Cli(std::vector<std::string> options, const std::string& password,
                     const fs::path& output) {
-        std::vector<std::string> args = {"fendrake-cli", "--output", output.string(), "--quiet",
-                                         "--password-stdin"};
-        args.insert(args.end(), options.begin(), options.end());
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::istringstream in(password + "\n");
-        std::ostringstream out, err;
-        const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-        SetAnsiCodePage(CodePage::Cp932);
-        EXPECT_EQ(code, 0) << err.str();
+        options.insert(options.end(), {"--output", output.string(), "--quiet", "--password-stdin"});
+        const test::CliResult result = test::RunCommandLine(options, password + "\n");
+        EXPECT_EQ(result.code, 0) << result.err;
         return test::ReadFileBytes(output);
     }
 

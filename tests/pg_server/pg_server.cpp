@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli_main.h"
+#include "codepage.h"
+
 namespace fendrake::test {
 namespace fs = std::filesystem;
 namespace {
@@ -97,6 +100,21 @@ void PgServer::AddLogin(const std::string& role) const {
          "'; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;");
 }
 
+PgSession::PgSession(const PgServer& server)
+    : psql_(popen(("set -a && . " + ShellQuoted((server.Dir() / "server.env").string()) +
+                   " && exec psql -X -q >/dev/null 2>&1")
+                      .c_str(),
+                  "w")) {
+    if (psql_ == nullptr) throw std::runtime_error("cannot start psql");
+}
+
+PgSession::~PgSession() { pclose(psql_); }
+
+void PgSession::Send(const std::string& sql) {
+    if (fputs((sql + "\n").c_str(), psql_) < 0 || fflush(psql_) != 0)
+        throw std::runtime_error("cannot send to psql: " + sql);
+}
+
 PrivatePgServer::PrivatePgServer() {
     const CommandResult result = RunShell(ShellQuoted((kScripts / "test-server").string()) +
                                           " start " + ShellQuoted(dir_.Path().string()));
@@ -145,12 +163,16 @@ void PgOdbcIniEnvironment::SetUp() {
 
 std::string PgOdbcIniEnvironment::SetDataSource(const PgServer& server, const std::string& schema,
                                                 int fetchRows) {
+    return SetDataSource(server.Port(), schema, fetchRows);
+}
+
+std::string PgOdbcIniEnvironment::SetDataSource(const std::string& port, const std::string& schema,
+                                                int fetchRows) {
     // A new name each time: a process keeps what it read of a data source.
     static int sources = 0;
     const std::string name = "FENDRAKE_PG_" + std::to_string(++sources);
     WriteFileBytes(*dir_ / "odbc.ini",
-                   "[" + name +
-                       "]\nDriver=FendrakePostgreSQL\nServername=127.0.0.1\nPort=" + server.Port() +
+                   "[" + name + "]\nDriver=FendrakePostgreSQL\nServername=127.0.0.1\nPort=" + port +
                        "\nDatabase=postgres\nSSLMode=disable\nConnSettings=SET search_path TO " +
                        schema + "\nUseDeclareFetch=1\nFetch=" + std::to_string(fetchRows) + "\n");
     return name;
@@ -160,6 +182,17 @@ bool UsePgOdbcIni() {
     static const bool registered =
         ::testing::AddGlobalTestEnvironment(new PgOdbcIniEnvironment()) != nullptr;
     return registered;
+}
+
+CliResult RunCommandLine(std::vector<std::string> args, const std::string& stdinText) {
+    args.insert(args.begin(), "fendrake-cli");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::istringstream in(stdinText);
+    std::ostringstream out, err;
+    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    SetAnsiCodePage(CodePage::Cp932);
+    return {code, err.str()};
 }
 
 std::string WithoutRunTime(const std::string& script) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "snapshot.h"
 
@@ -37,6 +39,20 @@ class PgServer {
     std::filesystem::path dir_;
     std::string port_;
     std::string password_;
+};
+
+// A psql session of the superuser kept open while it lives, fed SQL as the test goes
+// (to hold a lock, say).
+class PgSession {
+  public:
+    explicit PgSession(const PgServer& server);
+    ~PgSession();
+    PgSession(const PgSession&) = delete;
+    PgSession& operator=(const PgSession&) = delete;
+    void Send(const std::string& sql);
+
+  private:
+    FILE* psql_;
 };
 
 // A server of its own for a test that stops or kills it; removed at the end.
@@ -79,6 +95,8 @@ class PgOdbcIniEnvironment : public ::testing::Environment {
     // `fetchRows` at a time through a cursor.
     static std::string SetDataSource(const PgServer& server, const std::string& schema,
                                      int fetchRows = 100);
+    static std::string SetDataSource(const std::string& port, const std::string& schema,
+                                     int fetchRows = 100);
 
   private:
     static inline std::unique_ptr<TempDir> dir_;
@@ -86,6 +104,14 @@ class PgOdbcIniEnvironment : public ::testing::Environment {
 
 // Registers the environment for the test program once, however many of its files ask.
 bool UsePgOdbcIni();
+
+// The command line in process (its first argument, the program name, is added), the
+// password on standard input; the ANSI code page is CP932 again afterwards.
+struct CliResult {
+    int code;
+    std::string err;
+};
+CliResult RunCommandLine(std::vector<std::string> args, const std::string& stdinText);
 
 // The script with the header lines that name the system user and the time replaced.
 std::string WithoutRunTime(const std::string& script);
