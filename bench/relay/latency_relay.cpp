@@ -70,8 +70,8 @@ TCounts Forward(int from, int to, std::chrono::milliseconds delay) {
             lock.unlock();
             std::this_thread::sleep_until(chunk.due);
             for (size_t sent = 0; sent < chunk.bytes.size();) {
-                const ssize_t n = send(to, chunk.bytes.data() + sent, chunk.bytes.size() - sent,
-                                       MSG_NOSIGNAL);
+                const ssize_t n =
+                    send(to, chunk.bytes.data() + sent, chunk.bytes.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) return;
                 sent += static_cast<size_t>(n);
             }

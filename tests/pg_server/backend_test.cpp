@@ -1,13 +1,13 @@
 // The ODBC backend on PostgreSQL: the dialect it learns from the driver, and numbers
 // that the server gives as numeric with a fraction of zeros.
 #include "backend.h"
-#include "exception.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "exception.h"
 #include "field.h"
 #include "pg_server.h"
 
