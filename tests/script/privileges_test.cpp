@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exception.h"
+#include "golden_fixtures.h"
 #include "script_file.h"
 #include "snapshot.h"
 #include "statement_catalogue.h"
@@ -13,6 +14,8 @@ namespace fendrake {
 namespace {
 
 using test::Golden;
+using test::kSystemGrants;
+using test::kUserGrants;
 using test::ReadFileBytes;
 using test::ScriptLines;
 using test::TempDir;
@@ -22,16 +25,6 @@ using test::TestSnapshot;
 const std::string kOpening = ScriptLines(
     {" ", " ", " ", "-- PRIVILEGES --------------------------------------------------------", " "});
 
-// One grant from each system account, on the user's objects and on their own.
-constexpr const char* kSystemGrants = R"sql(
-INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
-  ('SYS', 'SCOTT', 'SYS', 'DBMS_LOCK', 'EXECUTE', 'NO'),
-  ('SYSTEM', 'SCOTT', 'SYSTEM', 'HELP', 'SELECT', 'NO'),
-  ('OUTLN', 'SCOTT', 'OUTLN', 'OL$', 'SELECT', 'NO'),
-  ('WMSYS', 'SCOTT', 'WMSYS', 'WM$VERSION', 'SELECT', 'NO'),
-  ('SYS', 'HR', 'SCOTT', 'EMP_HIST', 'SELECT', 'YES');
-)sql";
-
 using TWritten = test::SectionOutput;
 
 TWritten WriteFrom(const std::string& sql) {
@@ -40,15 +33,7 @@ TWritten WriteFrom(const std::string& sql) {
 }
 
 TEST(PrivilegesTest, GrantsInSchemaAndObjectOrder) {
-    const TWritten out = WriteFrom(std::string(kSystemGrants) + R"sql(
-INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
-  ('SCOTT', 'HR', 'SCOTT', 'EMP', 'SELECT', 'YES'),
-  ('SCOTT', 'HR', 'SCOTT', 'DEPT', 'INSERT', 'NO'),
-  ('SCOTT', 'PUBLIC', 'SCOTT', 'BONUS', 'UPDATE', 'yes'),
-  ('SCOTT', 'BLAKE', 'SCOTT', 'SALGRADE', 'DELETE', NULL),
-  ('HR', 'SCOTT', 'HR', 'JOBS', 'SELECT', 'NO'),
-  ('SCOTT', 'HR', 'SCOTT', 'V_' || char(10) || 'EMP', 'SELECT', ' YES');
-)sql");
+    const TWritten out = WriteFrom(std::string(kSystemGrants) + kUserGrants);
     EXPECT_EQ(out.bytes, Golden("privileges_grants.sql"));
     EXPECT_EQ(out.count, 6u);
 }

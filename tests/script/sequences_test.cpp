@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exception.h"
+#include "golden_fixtures.h"
 #include "script_file.h"
 #include "snapshot.h"
 #include "statement_catalogue.h"
@@ -112,12 +113,7 @@ TEST(SequencesTest, NoSequencesGiveOpeningOnly) {
 }
 
 TEST(SequencesTest, SequencesComeInNameOrder) {
-    const TWritten out = WriteFrom(
-        "INSERT INTO USER_SEQUENCES VALUES ('SEQ_C', 1, '999999999999999999999999999', 1, 'N', "
-        "'N', 20, 41);"
-        "INSERT INTO USER_SEQUENCES VALUES ('SEQ_A', 1, 500, 1, 'N', 'N', 0, 1);"
-        "INSERT INTO USER_SEQUENCES VALUES ('SEQ_B', '-99999999999999999999999999', -1, -1, 'Y', "
-        "'N', 20, -1);");
+    const TWritten out = WriteFrom(test::kSequencesOutOfOrder);
     EXPECT_EQ(out.bytes, Golden("sequences_name_order.sql"));
     EXPECT_EQ(out.count, 3u);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exception.h"
+#include "golden_fixtures.h"
 #include "script_file.h"
 #include "snapshot.h"
 #include "statement_catalogue.h"
@@ -19,6 +20,7 @@ namespace fendrake {
 namespace {
 
 using test::Golden;
+using test::kSchemaObjects;
 using test::ReadFileBytes;
 using test::ScriptLines;
 using test::TempDir;
@@ -74,53 +76,6 @@ const TMember kMembers[] = {
 };
 
 std::string MemberName(const testing::TestParamInfo<TMember>& info) { return info.param.name; }
-
-// Two objects of every kind, one of each with a quote in its name; types and
-// packages share names with their bodies, and a package is listed in USER_PROCEDURES.
-// Rows are inserted out of order so that the ORDER BY clauses matter.
-constexpr const char* kSchemaObjects = R"sql(
-INSERT INTO USER_SOURCE VALUES ('TRG_O''X', 'TRIGGER', 1, 'TRIGGER "TRG_O''X" AFTER DELETE ON DEPT BEGIN NULL; END;');
-INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 5, 'END;');
-INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 4, '  :NEW.ID := 1;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 3, 'BEGIN' || char(10));
-INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 2, 'FOR EACH ROW' || char(10));
-INSERT INTO USER_SOURCE VALUES ('TRG_EMP', 'TRIGGER', 1, 'TRIGGER TRG_EMP BEFORE INSERT ON EMP' || char(10));
-INSERT INTO USER_SOURCE VALUES ('PKG_O''K', 'PACKAGE BODY', 1, 'PACKAGE BODY "PKG_O''K" IS BEGIN X := 1; END;');
-INSERT INTO USER_SOURCE VALUES ('PKG_O''K', 'PACKAGE', 1, 'PACKAGE "PKG_O''K" IS X NUMBER; END;');
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 3, 'END;');
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 2, '  PROCEDURE DO_IT IS BEGIN NULL; END;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE BODY', 1, 'PACKAGE BODY PKG_A IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 3, 'END;');
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 2, '  PROCEDURE DO_IT;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('PKG_A', 'PACKAGE', 1, 'PACKAGE PKG_A IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 4, 'END;');
-INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 3, '  NULL;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 2, 'BEGIN' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_HELLO', 'PROCEDURE', 1, 'PROCEDURE P_HELLO IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 4, 'END;');
-INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 3, '  RETURN 1;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 2, 'BEGIN' || char(10));
-INSERT INTO USER_SOURCE VALUES ('F_O''NE', 'FUNCTION', 1, 'FUNCTION "F_O''NE" RETURN NUMBER IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_O''NEIL', 'TYPE BODY', 1,
-  'TYPE BODY "T_O''NEIL" AS MEMBER PROCEDURE P IS BEGIN NULL; END; END;');
-INSERT INTO USER_SOURCE VALUES ('T_O''NEIL', 'TYPE', 1, 'TYPE "T_O''NEIL" AS OBJECT (N NUMBER);' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 6, 'END;');
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 5, '  END;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 4, '    RETURN CITY;' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 3, '  BEGIN' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 2, '  MEMBER FUNCTION LABEL RETURN VARCHAR2 IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE BODY', 1, 'TYPE BODY T_ADDR AS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 4, ');');
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 3, '  MEMBER FUNCTION LABEL RETURN VARCHAR2' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 2, '  CITY VARCHAR2(30),' || char(10));
-INSERT INTO USER_SOURCE VALUES ('T_ADDR', 'TYPE', 1, 'TYPE T_ADDR AS OBJECT (' || char(10));
-INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('P_HELLO', NULL, 'PROCEDURE');
-INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('PKG_A', 'DO_IT', 'PACKAGE');
-INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('PKG_A', NULL, 'PACKAGE');
-INSERT INTO USER_PROCEDURES (OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE) VALUES ('F_O''NE', NULL, 'FUNCTION');
-INSERT INTO USER_TRIGGERS (TRIGGER_NAME, TABLE_NAME) VALUES ('TRG_O''X', 'DEPT');
-INSERT INTO USER_TRIGGERS (TRIGGER_NAME, TABLE_NAME) VALUES ('TRG_EMP', 'EMP');
-)sql";
 
 class StoredSourceMemberTest : public testing::TestWithParam<TMember> {};
 
@@ -262,15 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSourceLinesTest, testing::ValuesIn(kSource
                          });
 
 TEST(StoredSourceTest, JapaneseSourceAndNameAreWrittenInTheAnsiCodePage) {
-    const TWritten out = WriteFrom(R"sql(
-INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_表示');
-INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 1, 'PROCEDURE P_表示 IS' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 2, '  -- 社員表をソートする' || char(13, 10));
-INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 3, 'BEGIN' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 4, '  DBMS_OUTPUT.PUT_LINE(''完了：ソート'');' || char(10));
-INSERT INTO USER_SOURCE VALUES ('P_表示', 'PROCEDURE', 5, 'END;');
-)sql",
-                                   TSection::ProcAndFunc);
+    const TWritten out = WriteFrom(test::kJapaneseProcedure, TSection::ProcAndFunc);
     EXPECT_EQ(out.bytes, Golden("stored_source_japanese.sql"));
     EXPECT_EQ(out.count, 1u);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exception.h"
+#include "golden_fixtures.h"
 #include "script_file.h"
 #include "snapshot.h"
 #include "statement_catalogue.h"
@@ -13,6 +14,7 @@ namespace fendrake {
 namespace {
 
 using test::Golden;
+using test::kSynonyms;
 using test::ReadFileBytes;
 using test::ScriptLines;
 using test::TempDir;
@@ -29,19 +31,6 @@ TWritten WriteFrom(const std::string& sql, const std::string& userName) {
         return WriteSynonyms(file, db.Qry3, userName);
     });
 }
-
-// Public and private synonyms on SCOTT's objects, owned by SCOTT and by others,
-// and synonyms on other users' objects that must not be picked up.
-constexpr const char* kSynonyms = R"sql(
-INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES
-  ('HR', 'EMP_OF_SCOTT', 'SCOTT', 'EMP'),
-  ('PUBLIC', 'DUAL', 'SYS', 'DUAL'),
-  ('PUBLIC', 'EMP', 'SCOTT', 'EMP'),
-  ('HR', 'JOBS', 'HR', 'JOBS'),
-  ('SCOTT', 'DEPT_S', 'SCOTT', 'DEPT'),
-  ('public', 'BONUS_P', 'SCOTT', 'BONUS'),
-  ('HR', 'Z' || char(13, 10) || 'Z', 'SCOTT', 'EMP');
-)sql";
 
 class SynonymsUserNameTest : public testing::TestWithParam<const char*> {};
 

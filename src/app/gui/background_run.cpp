@@ -20,7 +20,8 @@ TBackgroundRun::TBackgroundRun(QWidget& owner, TRunUi& mainThreadUi, TDialogs& d
 TBackgroundRun::~TBackgroundRun() = default;
 
 TRunEnd TBackgroundRun::Execute(const TWork& work) {
-    TThreadedRunUi threaded(mainThreadUi_, owner_, [this] { HideProgress(); });
+    TThreadedRunUi threaded(
+        mainThreadUi_, owner_, [this] { HideProgress(); }, [this] { RefreshProgress(); });
     threaded_ = &threaded;
     QEventLoop loop;
     QTimer refresh;

@@ -8,8 +8,12 @@
 namespace fendrake {
 
 TThreadedRunUi::TThreadedRunUi(TRunUi& mainThreadUi, QObject& mainThread,
-                               std::function<void()> beforeDialog)
-    : ui_(mainThreadUi), mainThread_(mainThread), beforeDialog_(std::move(beforeDialog)) {}
+                               std::function<void()> beforeDialog,
+                               std::function<void()> sectionStarted)
+    : ui_(mainThreadUi),
+      mainThread_(mainThread),
+      beforeDialog_(std::move(beforeDialog)),
+      sectionStarted_(std::move(sectionStarted)) {}
 
 template <typename Call>
 auto TThreadedRunUi::OnMainThread(Call call, bool dialog) {
@@ -82,6 +86,8 @@ void TThreadedRunUi::ShowInformation(const std::string& text) {
 
 void TThreadedRunUi::SectionStarted(TSection section) {
     section_ = static_cast<int>(SectionIndex(section));
+    if (sectionStarted_)
+        QMetaObject::invokeMethod(&mainThread_, sectionStarted_, Qt::QueuedConnection);
 }
 
 void TThreadedRunUi::SectionWritten(TSection /*section*/, size_t objects) { objects_ += objects; }

@@ -14,8 +14,10 @@ namespace fendrake {
 // for the window to show; the stop is a flag the worker reads.
 class TThreadedRunUi : public TRunUi, public TRunStop {
   public:
-    // beforeDialog runs on the main thread before each dialog the run shows.
-    TThreadedRunUi(TRunUi& mainThreadUi, QObject& mainThread, std::function<void()> beforeDialog);
+    // beforeDialog runs on the main thread before each dialog the run shows;
+    // sectionStarted is posted to it when a section begins, so progress shows at once.
+    TThreadedRunUi(TRunUi& mainThreadUi, QObject& mainThread, std::function<void()> beforeDialog,
+                   std::function<void()> sectionStarted = {});
 
     std::optional<std::filesystem::path> ChooseOutputFile() override;
     bool Confirm(const std::string& text) override;
@@ -47,6 +49,7 @@ class TThreadedRunUi : public TRunUi, public TRunStop {
     TRunUi& ui_;
     QObject& mainThread_;
     std::function<void()> beforeDialog_;
+    std::function<void()> sectionStarted_;
     std::atomic<bool> stop_ = false;
     std::atomic<int> section_ = -1;
     std::atomic<size_t> objects_ = 0;

@@ -1,0 +1,234 @@
+// Faults of a real server through psqlODBC: a refused logon, no server, the server
+// stopped or killed while a section is read, a dictionary table dropped during the run.
+// Each ends with its message and status; nothing is reported as done, and the lines
+// written before the fault stay as an undisturbed run wrote them.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "case_name.h"
+#include "fault_support.h"
+#include "pg_server.h"
+#include "run_fixture.h"
+
+namespace fendrake {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PrintTo;
+using test::ReadFileBytes;
+
+[[maybe_unused]] const bool kOdbcIni = test::UsePgOdbcIni();
+
+const std::string kLogonError = "パスワードが間違っているか、データベースの設定に異常があります";
+const std::string kGeneralError = "出力中にエラーが発生しました。\r\n\r\n";
+const std::string kHeaderStart = "-- Script To Create Database Objects\r\n";
+
+// A table, then three procedures, so that a fault can come in the middle of their section.
+const std::string kDictionary = R"sql(
+INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('orcl','dbhost01','19.0.0.0.0');
+INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE) VALUES ('EMP','USERS',10);
+INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, NULLABLE)
+  VALUES ('EMP','ID',1,'NUMBER',22,'N');
+INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_A'), ('P_B'), ('P_C');
+INSERT INTO USER_SOURCE VALUES ('P_A', 'PROCEDURE', 1, 'PROCEDURE P_A IS BEGIN NULL; END;'),
+  ('P_B', 'PROCEDURE', 1, 'PROCEDURE P_B IS BEGIN NULL; END;'),
+  ('P_C', 'PROCEDURE', 1, 'PROCEDURE P_C IS BEGIN NULL; END;');
+)sql";
+
+// Makes reading P_B's source wait while another session holds advisory lock 4242: its
+// rows pass through a function that takes the lock shared. Its cost puts it after every
+// other condition, so the queries of other sections never call it.
+std::string HoldAtProcedureB(const std::string& schema) {
+    return "ALTER TABLE " + schema + ".user_source RENAME TO user_source_rows;\n" +
+           "CREATE FUNCTION " + schema +
+           ".wait_for_test() RETURNS boolean LANGUAGE plpgsql VOLATILE COST 100000 AS $$\n"
+           "BEGIN PERFORM pg_advisory_lock_shared(4242); PERFORM pg_advisory_unlock_shared(4242);\n"
+           "RETURN true; END $$;\n"
+           "CREATE VIEW " +
+           schema + ".user_source AS SELECT * FROM " + schema +
+           ".user_source_rows WHERE name <> 'P_B' OR " + schema +
+           ".wait_for_test();\n"
+           "GRANT SELECT ON " +
+           schema + ".user_source TO PUBLIC;\nGRANT EXECUTE ON FUNCTION " + schema +
+           ".wait_for_test() TO PUBLIC;\n";
+}
+
+// Waits until the count the query gives is not 0; false after 30 seconds.
+bool CountBecomesNonZero(const test::PgServer& server, const std::string& countQuery) {
+    for (int i = 0; i < 600; ++i) {
+        if (server.Psql(countQuery) != "0\n") return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// A port on the loopback interface that nothing listens on: one the system just gave out.
+std::string UnusedPort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("cannot find a free port");
+    }
+    close(s);
+    return std::to_string(ntohs(address.sin_port));
+}
+
+// --- Logon ---------------------------------------------------------------------------------
+
+struct LogonCase {
+    const char* name;
+    bool serverListens;
+    const char* serverText;  // the driver's or server's reason
+};
+
+class PgLogonFaultTest : public ::testing::TestWithParam<LogonCase> {};
+
+TEST_P(PgLogonFaultTest, LogonErrorWithTheReasonAndNoFile) {
+    const LogonCase& c = GetParam();
+    const std::string wrongPassword = "Wr0ng-p4ss;word";
+    std::string dataSource;
+    if (c.serverListens) {
+        const test::PgServer& server = test::PgServer::Shared();
+        server.AddLogin("DEMO");
+        dataSource = test::PgOdbcIniEnvironment::SetDataSource(server, "public");
+    } else {
+        dataSource = test::PgOdbcIniEnvironment::SetDataSource(UnusedPort(), "public");
+    }
+    test::TempDir dir;
+    const test::CliResult result =
+        test::RunCommandLine({"--user", "DEMO", "--service", dataSource, "--output",
+                              (dir / "out.sql").string(), "--password-stdin"},
+                             wrongPassword + "\n");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.starts_with(kLogonError)) << result.err;
+    EXPECT_NE(
+        result.err.find("Cannot log on to the ODBC data source \"" + dataSource + "\" as \"DEMO\""),
+        std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(c.serverText), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(wrongPassword), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(dir / "out.sql"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PgLogonFaultTest,
+    ::testing::Values(LogonCase{"WrongPassword", true,
+                                "FATAL:  password authentication failed for user \"DEMO\""},
+                      LogonCase{"NoServerListening", false, "Connection refused"}),
+    test::CaseName());
+
+// --- During the run --------------------------------------------------------------------------
+
+enum class Fault { StopFast, Kill, DropTable };
+
+struct RunFaultCase {
+    const char* name;
+    Fault fault;
+    const char* serverText;  // the driver's or server's reason
+    const char* lastLine;    // a line written before the fault
+};
+
+class PgRunFaultTest : public test::RunFixture, public ::testing::WithParamInterface<RunFaultCase> {
+  protected:
+    PgRunFaultTest() : RunFixture(kDictionary) {}
+
+    bool ShowedCompletion() const {
+        for (const std::string& call : ui.calls)
+            if (call.starts_with("info:")) return true;
+        return false;
+    }
+};
+
+TEST_P(PgRunFaultTest, OutputErrorWithTheReasonAndTheLinesBefore) {
+    const RunFaultCase& c = GetParam();
+    // A stopped or killed server is one of the test's own; a table is dropped on the shared one.
+    std::optional<test::PrivatePgServer> own;
+    if (c.fault != Fault::DropTable) own.emplace();
+    const test::PgServer& server = own ? own->Server() : test::PgServer::Shared();
+    const std::string schema = c.fault == Fault::DropTable ? "fault_drop" : "fault_stop";
+    server.Load(snapshot_.File(), schema);
+    if (c.fault != Fault::DropTable) server.Psql(HoldAtProcedureB(schema));
+    server.AddLogin("demo");
+    const std::string dataSource = test::PgOdbcIniEnvironment::SetDataSource(server, schema);
+
+    // What an undisturbed run writes, without the lines that hold the time.
+    ui.files = {dir_ / "complete.sql"};
+    ASSERT_EQ(Run(dataSource, "demo", server.Password()), TRunEnd::Completed) << ui.calls.back();
+    const std::string complete = SkipLines(ReadFileBytes(dir_ / "complete.sql"), 3);
+    ui.calls.clear();
+    ui.files = {dir_ / "out.sql"};
+
+    TRunEnd end;
+    if (c.fault == Fault::DropTable) {
+        // After logon, before the first line.
+        ui.wantsSelection = true;
+        ui.selection = DefaultSections();
+        ui.whileSelecting = [&] { server.Psql("DROP TABLE " + schema + ".user_source"); };
+        end = Run(dataSource, "demo", server.Password());
+    } else {
+        // The run waits in the middle of the procedures, P_A written; then the server goes.
+        test::PgSession holder(server);
+        holder.Send("SELECT pg_advisory_lock(4242);");
+        ASSERT_TRUE(CountBecomesNonZero(
+            server, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted"));
+        bool waited = false;
+        std::thread fault([&] {
+            waited = CountBecomesNonZero(server,
+                                         "SELECT count(*) FROM pg_stat_activity WHERE "
+                                         "wait_event_type = 'Lock' AND wait_event = 'advisory'");
+            if (!waited) {
+                holder.Send("SELECT pg_advisory_unlock(4242);");
+            } else if (c.fault == Fault::StopFast) {
+                own->StopFast();
+            } else {
+                own->Kill();
+            }
+        });
+        end = Run(dataSource, "demo", server.Password());
+        fault.join();
+        ASSERT_TRUE(waited) << "the run never waited at P_B";
+    }
+    EXPECT_EQ(end, TRunEnd::WriteFailed);
+    EXPECT_FALSE(ShowedCompletion());
+    ASSERT_FALSE(ui.calls.empty());
+    EXPECT_TRUE(ui.calls.back().starts_with(Message("error", kGeneralError))) << ui.calls.back();
+    EXPECT_NE(ui.calls.back().find(c.serverText), std::string::npos) << ui.calls.back();
+    EXPECT_EQ(ui.calls.back().find(server.Password()), std::string::npos);
+
+    const std::string script = ReadFileBytes(dir_ / "out.sql");
+    ASSERT_TRUE(script.starts_with(kHeaderStart));
+    EXPECT_NE(script.find(c.lastLine), std::string::npos);
+    EXPECT_EQ(script.find("P_B"), std::string::npos);
+    EXPECT_TRUE(complete.starts_with(SkipLines(script, 3)));
+    EXPECT_LT(script.size(), complete.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PgRunFaultTest,
+    ::testing::Values(
+        RunFaultCase{"FastShutdown", Fault::StopFast,
+                     "The statement failed: [57P01] FATAL: terminating connection due to "
+                     "administrator command",
+                     "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
+        RunFaultCase{"Killed", Fault::Kill,
+                     "The statement failed: [08S01] server closed the connection unexpectedly",
+                     "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
+        RunFaultCase{"TableDropped", Fault::DropTable,
+                     "The statement failed: [42P01] ERROR: relation \"user_source\" does not exist",
+                     "CREATE TABLE EMP (\r\n"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace fendrake
