@@ -9,10 +9,10 @@ namespace fendrake::bench {
 // unit's last line loses its own when it is stored. Upper-case placeholders take names as
 // the dictionary holds them ({TABLE}), lower-case ones as the code spells them ({table}).
 
-// A package: its specification and its body, each around a list of subprograms.
+// A package: its header (the CREATE PACKAGE part) and its body, each around a list of subprograms.
 extern const std::string_view kPackageSpec;
 extern const std::string_view kPackageBody;
-// One subprogram in the specification (comments and declaration) and in the body.
+// One subprogram in the package header (comments and declaration) and in the body.
 extern const std::string_view kSubprogramSpec;
 extern const std::string_view kSubprogramBody;
 // The line of the comments in kSubprogramSpec that says what the subprogram is for.
@@ -20,7 +20,7 @@ extern const std::string_view kAboutInJapanese;
 extern const std::string_view kAboutTheRow;
 
 // What differs between the subprograms of a package: the declaration ({end} is ";" in
-// the specification and " IS" in the body), the body before the shared exception
+// the header and " IS" in the body), the body before the shared exception
 // handler, and a line about the p_value parameter for those that take one.
 struct TSubprogramText {
     std::string_view declaration;
@@ -51,7 +51,7 @@ extern const std::string_view kRowTrigger;
 extern const std::string_view kTriggerField;
 extern const std::string_view kStatementTrigger;
 
-// Object types: the specification around its attributes and getters, and the body.
+// Object types: the type header around its attributes and getters, and the body.
 extern const std::string_view kTypeSpec;
 extern const std::string_view kTypeAttribute;
 extern const std::string_view kTypeGetterSpec;
