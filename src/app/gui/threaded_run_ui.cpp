@@ -18,30 +18,20 @@ TThreadedRunUi::TThreadedRunUi(TRunUi& mainThreadUi, QObject& mainThread,
 template <typename Call>
 auto TThreadedRunUi::OnMainThread(Call call, bool dialog) {
     using Result = std::invoke_result_t<Call>;
-    std::exception_ptr error;
-    const auto run = [&] {
-        if (dialog && beforeDialog_) beforeDialog_();
-        return call();
-    };
     if constexpr (std::is_void_v<Result>) {
-        const auto guarded = [&] {
-            try {
-                run();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        };
-        if (QThread::currentThread() == mainThread_.thread()) {
-            guarded();
-        } else {
-            QMetaObject::invokeMethod(&mainThread_, guarded, Qt::BlockingQueuedConnection);
-        }
-        if (error) std::rethrow_exception(error);
+        OnMainThread(
+            [&] {
+                call();
+                return true;
+            },
+            dialog);
     } else {
+        std::exception_ptr error;
         std::optional<Result> result;
         const auto guarded = [&] {
             try {
-                result.emplace(run());
+                if (dialog && beforeDialog_) beforeDialog_();
+                result.emplace(call());
             } catch (...) {
                 error = std::current_exception();
             }
