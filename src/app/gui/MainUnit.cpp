@@ -17,6 +17,7 @@
 #include "dialogs.h"
 #include "dictionary_session.h"
 #include "error_display.h"
+#include "form_font.h"
 #include "generation_run.h"
 #include "ini_file_object.h"
 #include "qt_ansi.h"
@@ -93,9 +94,7 @@ TMainForm::~TMainForm() { FormDestroy(); }
 void TMainForm::CreateControls() {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("BRAMLOCH Fendrake"));
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(FormFont());
     setFixedSize(268, 139);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs.h"
+#include "form_font.h"
 
 namespace fendrake {
 namespace {
@@ -59,9 +60,7 @@ TfrmSelect::TfrmSelect(QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmSelect"));
     setWindowTitle(QString());
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(FormFont());
     setFixedSize(504, 306 + kExtraHeight);
     move(340, 277);
 

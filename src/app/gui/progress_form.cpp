@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "form_font.h"
+
 namespace fendrake {
 namespace {
 
@@ -24,9 +26,7 @@ TfrmProgress::TfrmProgress(QWidget* owner, std::function<void()> onStop)
       onStop_(std::move(onStop)) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(QStringLiteral("出力中"));
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(FormFont());
     setFixedSize(300, 104);
 
     lblSection = new QLabel(this);

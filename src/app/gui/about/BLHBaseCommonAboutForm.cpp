@@ -9,16 +9,16 @@
 #include <QShowEvent>
 
 #include "error_display.h"
+#include "form_font.h"
 #include "qt_ansi.h"
 #include "utils.h"
 
 namespace fendrake {
 namespace {
 
-QFont FormFont(bool bold = false) {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    font.setBold(bold);
+QFont BoldFormFont() {
+    QFont font = FormFont();
+    font.setBold(true);
     return font;
 }
 
@@ -26,7 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, bool bol
     auto* label = new QLabel(QString::fromLatin1(name), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    if (bold) label->setFont(FormFont(true));
+    if (bold) label->setFont(BoldFormFont());
     label->move(left, top);
     label->adjustSize();
     return label;
