@@ -103,7 +103,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     SetAnsiCodePage(options.encoding);
 
     // Before any ODBC environment exists, and said once: the user set something else.
-    if (const std::string note = UseClientCharacterSet(); !note.empty())
+    if (const std::string note = UseClientCharacterSet(); !note.empty() && !options.quiet)
         err << "fendrake-cli: " << note << std::endl;
 
     const std::string password = Password(options, in);
