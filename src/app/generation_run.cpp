@@ -145,8 +145,7 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
         context_.session.ADOConnection.Close();
         context_.session.ADOConnection.SetConnectionString(
             BuildConnectionString(password, userName, serviceName));
-        SetTableSQL(context_.session.Qry);
-        context_.session.Qry.Open();
+        OpenTables(context_.session.Qry);
     } catch (const std::exception& e) {
         ui_.ShowError(Ansi("パスワードが間違っているか、データベースの設定に異常があります\r\n") +
                       e.what());

@@ -21,7 +21,7 @@ std::string NationalLength(TADOQuery& query) {
 
 }  // namespace
 
-std::string ColumnTypeText(TADOQuery& query) {
+std::string ColumnTypeText(TADOQuery& query, const TVectorShapeOf& vectorShape) {
     const std::string type = query.FieldByName("DATA_TYPE").AsString();
     const std::string length = query.FieldByName("DATA_LENGTH").AsString();
     TField& precision = query.FieldByName("DATA_PRECISION");
@@ -40,14 +40,21 @@ std::string ColumnTypeText(TADOQuery& query) {
     if (type == "FLOAT")
         return precision.IsNull() ? std::string(" FLOAT")
                                   : Parenthesized(type, precision.AsString());
+    // XMLTYPE is SYS's type, written without its owner as Oracle's own DDL does.
     static constexpr std::string_view kPlain[] = {
-        "BLOB",  "DATE",  "LONG",         "ROWID",         "CLOB",
-        "NCLOB", "BFILE", "BINARY_FLOAT", "BINARY_DOUBLE", "LONG RAW"};
+        "BLOB",         "DATE",          "LONG",     "ROWID",   "CLOB", "NCLOB",  "BFILE",
+        "BINARY_FLOAT", "BINARY_DOUBLE", "LONG RAW", "BOOLEAN", "JSON", "XMLTYPE"};
     for (std::string_view plain : kPlain) {
         if (type == plain) return " " + type;
     }
     // These carry their own precisions in the dictionary's text, e.g. TIMESTAMP(6) WITH TIME ZONE.
     if (type.starts_with("TIMESTAMP") || type.starts_with("INTERVAL")) return " " + type;
+    if (type == "VECTOR" && vectorShape) {
+        const std::optional<TVectorShape> shape =
+            vectorShape(query.FieldByName("TABLE_NAME").AsString(),
+                        query.FieldByName("COLUMN_NAME").AsString());
+        if (shape) return " VECTOR(" + shape->dimensions + ", " + shape->format + ")";
+    }
     throw Exception(Ansi("データ型が推測できません！"));
 }
 

@@ -1,6 +1,11 @@
 #include "tables.h"
 
+#include <map>
+#include <utility>
+
 #include "column_types.h"
+#include "connection.h"
+#include "exception.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -24,10 +29,80 @@ TTableAttributes ReadAttributes(TADOQuery& query) {
             StorageLine(query)};
 }
 
+using TColumnKey = std::pair<std::string, std::string>;  // table, column
+
+// Facts the tables statement does not carry, each read by one statement of its own the
+// first time a row needs it.
+class TColumnExtras {
+  public:
+    explicit TColumnExtras(TADOQuery& tables)
+        : tables_(tables),
+          textDefaults_(tables.StatementId() == TStatementId::TablesWithTextDefaults) {}
+
+    // The shape of a VECTOR column. A dictionary without the vector columns (before
+    // 23ai, or a snapshot) knows none: the column then stops the run as before.
+    std::optional<TVectorShape> VectorShape(const std::string& table, const std::string& column) {
+        if (!vectorShapes_) {
+            vectorShapes_.emplace();
+            try {
+                ForEachRows(TStatementId::VectorColumns, [this](TADOQuery& query) {
+                    const auto Flexible = [&query](const char* name) {
+                        const std::string text = query.FieldByName(name).AsString();
+                        return text.empty() ? std::string("*") : text;
+                    };
+                    vectorShapes_->emplace(Key(query),
+                                           TVectorShape{Flexible("VECTOR_DIMENSION_COUNT"),
+                                                        Flexible("VECTOR_DIMENSION_FORMAT")});
+                });
+            } catch (const EDatabaseError&) {
+                vectorShapes_->clear();
+            }
+        }
+        const auto found = vectorShapes_->find({table, column});
+        if (found == vectorShapes_->end()) return std::nullopt;
+        return found->second;
+    }
+
+    // The default of the current row. Read from the tables statement's VARCHAR2 form, a
+    // default too long for it comes whole from the LONG.
+    std::string Default() {
+        const std::string& text = tables_.FieldByName("DATA_DEFAULT").AsString();
+        if (!textDefaults_) return text;
+        if (!longDefaults_) {
+            longDefaults_.emplace();
+            ForEachRows(TStatementId::LongDefaults, [this](TADOQuery& query) {
+                longDefaults_->emplace(Key(query), query.FieldByName("DATA_DEFAULT").AsString());
+            });
+        }
+        const auto found = longDefaults_->find(Key(tables_));
+        return found == longDefaults_->end() ? text : found->second;
+    }
+
+  private:
+    static TColumnKey Key(TADOQuery& query) {
+        return {query.FieldByName("TABLE_NAME").AsString(),
+                query.FieldByName("COLUMN_NAME").AsString()};
+    }
+
+    void ForEachRows(TStatementId id, const std::function<void(TADOQuery&)>& row) {
+        TADOQuery query(tables_.Connection());
+        ForEachRow(query, CatalogueStatement(id), [&] { row(query); });
+    }
+
+    TADOQuery& tables_;
+    bool textDefaults_;
+    std::optional<std::map<TColumnKey, TVectorShape>> vectorShapes_;
+    std::optional<std::map<TColumnKey, std::string>> longDefaults_;
+};
+
 // The column line of the current row, without what follows it.
-std::string ColumnLine(TADOQuery& query) {
-    std::string line = "  " + query.FieldByName("COLUMN_NAME").AsString() + ColumnTypeText(query);
-    const std::string defaultText = TrimBlanks(query.FieldByName("DATA_DEFAULT").AsString());
+std::string ColumnLine(TADOQuery& query, TColumnExtras& extras) {
+    std::string line =
+        "  " + query.FieldByName("COLUMN_NAME").AsString() +
+        ColumnTypeText(query, [&extras](const std::string& table, const std::string& column) {
+            return extras.VectorShape(table, column);
+        });
+    const std::string defaultText = TrimBlanks(extras.Default());
     if (!defaultText.empty()) line += " DEFAULT " + defaultText;
     if (TrimBlanks(query.FieldByName("NULLABLE").AsString()) == "N") line += " NOT NULL";
     return line;
@@ -58,10 +133,25 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
 
 void SetTableSQL(TADOQuery& query) { SetUpQuery(query, CatalogueStatement(TStatementId::Tables)); }
 
+void OpenTables(TADOQuery& query) {
+    if (query.Connection().Session().Dialect() == TSqlDialect::Oracle) {
+        try {
+            SetUpQuery(query, CatalogueStatement(TStatementId::TablesWithTextDefaults));
+            query.Open();
+            return;
+        } catch (const EDatabaseError&) {
+            // Before 12.2 there is no DATA_DEFAULT_VC: the described statement, as always.
+        }
+    }
+    SetTableSQL(query);
+    query.Open();
+}
+
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
     Qry.First();
     std::string tableName = "  ";
     TTableAttributes attributes;
+    TColumnExtras extras(Qry);
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
     while (!Qry.Eof()) {
@@ -73,7 +163,7 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
             // Every row of a table carries the same table values: read them once.
             attributes = ReadAttributes(Qry);
         }
-        const std::string line = ColumnLine(Qry);
+        const std::string line = ColumnLine(Qry, extras);
         Qry.Next();
         if (Qry.Eof()) {
             WriteTableEnd(file, line, attributes, true);

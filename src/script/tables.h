@@ -9,6 +9,11 @@ class TScriptFile;
 
 void SetTableSQL(TADOQuery& query);
 
+// Opens the tables statement on the query, connecting first. On Oracle it reads the
+// defaults without their LONG where the dictionary has their VARCHAR2 form; the script
+// is the same either way.
+void OpenTables(TADOQuery& query);
+
 // Reads the tables query that the run opened on Qry; returns the number of tables written.
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry);
 

@@ -186,6 +186,7 @@ TEST(OdbcLogon, UnknownDataSourceFailsWithoutShowingThePassword) {
     } catch (const EDatabaseError& e) {
         EXPECT_THAT(e.Message(), HasSubstr("FENDRAKE_NO_SUCH_DSN"));
         EXPECT_THAT(e.Message(), HasSubstr("[IM002]"));
+        EXPECT_THAT(e.Message(), HasSubstr("ServerName is the TNS alias or host:port/service"));
         EXPECT_THAT(e.Message(), Not(HasSubstr("Sw0rdfish")));
     }
 }

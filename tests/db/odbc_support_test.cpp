@@ -5,6 +5,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "exception.h"
 
 namespace fendrake {
@@ -67,11 +71,85 @@ TEST(OdbcFieldKind, FollowsTypePrecisionAndScale) {
     }
 }
 
-TEST(OdbcDialect, OracleTextOnlyForOracle) {
-    for (const char* name : {"Oracle", "ORACLE", "oracle"})
+TEST(OdbcDialect, OracleTextForANameStartingWithOracle) {
+    for (const char* name : {"Oracle", "ORACLE", "oracle", "Oracle Database 23ai", "Oracle "})
         EXPECT_EQ(DialectOfDbms(name), TSqlDialect::Oracle) << name;
-    for (const char* name : {"SQLite", "PostgreSQL", "Oracle Rdb", "Oracle ", ""})
+    for (const char* name : {"SQLite", "PostgreSQL", "Orac", "MyOracle", " Oracle", ""})
         EXPECT_EQ(DialectOfDbms(name), TSqlDialect::Portable) << name;
+}
+
+TEST(OdbcLogonHint, OnlyAMissingDataSourceGetsIt) {
+    const std::string missing =
+        "[IM002] [unixODBC][Driver Manager]Data source name not found and no default driver "
+        "specified";
+    const std::string hinted = WithLogonHint(missing);
+    EXPECT_TRUE(hinted.starts_with(missing + "\n")) << hinted;
+    EXPECT_THAT(hinted, HasSubstr("ServerName"));
+    EXPECT_THAT(hinted, HasSubstr("host:port/service"));
+    const std::string refused = "[28000] ORA-01017: invalid username/password; logon denied";
+    EXPECT_EQ(WithLogonHint(refused), refused);
+}
+
+// A buffer as a driver leaves it: the text, its NUL, then whatever was there before.
+std::vector<uint16_t> DriverBuffer(std::u16string_view text, size_t size) {
+    std::vector<uint16_t> buffer(size, u'#');
+    for (size_t i = 0; i < text.size() && i < size; ++i) buffer[i] = text[i];
+    if (text.size() < size) buffer[text.size()] = 0;
+    return buffer;
+}
+
+struct TLengthCase {
+    const char* what;
+    std::u16string text;
+    size_t bufferSize;
+    std::optional<size_t> reported;
+    size_t trusted;
+};
+
+TEST(OdbcTrustedTextLength, NeverPastTheFirstNulNorTheBuffer) {
+    const TLengthCase cases[] = {
+        {"as reported", u"ORA-00942", 16, 9, 9},
+        {"a doubled length", u"ORA-00942", 32, 18, 9},
+        {"a length past the buffer", u"ORA-00942", 10, 20, 9},
+        {"no length", u"Oracle", 16, std::nullopt, 6},
+        {"shorter than the text", u"Oracle", 16, 3, 3},
+        {"no terminator in the buffer", u"OracleOracle", 8, 12, 7},
+        {"empty", u"", 4, 0, 0},
+    };
+    for (const TLengthCase& c : cases) {
+        EXPECT_EQ(TrustedTextLength(DriverBuffer(c.text, c.bufferSize), c.reported), c.trusted)
+            << c.what;
+    }
+    EXPECT_EQ(TrustedTextLength({}, 5), 0u);
+}
+
+struct TChunkCase {
+    const char* what;
+    std::u16string text;
+    bool truncated;
+    std::optional<size_t> reported;
+    size_t length;
+    bool more;
+};
+
+TEST(OdbcValueChunk, PiecesOfALongValue) {
+    constexpr size_t kBuffer = 9;  // eight characters and the terminator
+    const TChunkCase cases[] = {
+        {"full truncated piece", u"12345678", true, 20, 8, true},
+        {"short truncated piece", u"12345", true, 20, 5, true},
+        {"truncated, total unknown", u"12345678", true, std::nullopt, 8, true},
+        {"final piece", u"123", false, 3, 3, false},
+        {"final piece, doubled length", u"123", false, 6, 3, false},
+        {"final piece, total unknown", u"123", false, std::nullopt, 3, false},
+        {"warning on a complete value", u"123", true, 3, 3, false},
+        {"truncated piece bringing nothing", u"", true, 20, 0, false},
+    };
+    for (const TChunkCase& c : cases) {
+        const TValueChunk chunk =
+            ValueChunk(DriverBuffer(c.text, kBuffer), c.truncated, c.reported);
+        EXPECT_EQ(chunk.length, c.length) << c.what;
+        EXPECT_EQ(chunk.more, c.more) << c.what;
+    }
 }
 
 }  // namespace

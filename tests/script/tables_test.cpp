@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "codepage.h"
 #include "exception.h"
 #include "snapshot.h"
+#include "statement_catalogue.h"
 
 namespace fendrake {
 namespace {
@@ -107,7 +110,9 @@ TEST(Tables, TypeTextComesFromTheWholeTypeName) {
 }
 
 TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
-    for (const char* type : {"XMLTYPE", "ADDRESS_T", ""}) {
+    // SDO_GEOMETRY: another user's object type. VECTOR: the snapshot has no vector columns,
+    // so its shape is unknown.
+    for (const char* type : {"SDO_GEOMETRY", "ADDRESS_T", "VECTOR", ""}) {
         test::TestSnapshot snapshot(
             std::string(kTable) + "('T','USERS',10,40,NULL,NULL,NULL,NULL,NULL);" + kColumn +
             "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL),('T','B',2,'" + type +
@@ -127,6 +132,99 @@ TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
         EXPECT_EQ(test::ReadFileBytes(dir / "out.sql"),
                   OpeningOf(TSection::Tables) + ScriptLines({"CREATE TABLE T (", "  A DATE,"}));
     }
+}
+
+// The text with its quotes doubled, for a literal.
+std::string Doubled(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out;
+}
+
+// The dictionary's columns for a VECTOR's shape (23ai); a snapshot may add them.
+const char* kVectorColumns =
+    "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_COUNT;"
+    "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_FORMAT TEXT;";
+
+// One table of the newer built-in types, as a 23ai dictionary lists them.
+std::string NewerTypesDictionary() {
+    return std::string(kVectorColumns) + kTable +
+           "('DOCS','USERS',10,NULL,65536,1048576,1,2147483645,NULL);"
+           "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, "
+           "DATA_LENGTH, NULLABLE, DATA_DEFAULT, VECTOR_DIMENSION_COUNT, VECTOR_DIMENSION_FORMAT) "
+           "VALUES "
+           "('DOCS','ID',1,'NUMBER',22,'N',NULL,NULL,NULL),"
+           "('DOCS','DONE',2,'BOOLEAN',1,'N','FALSE ',NULL,NULL),"
+           "('DOCS','BODY',3,'JSON',8200,'Y',NULL,NULL,NULL),"
+           "('DOCS','PAGE',4,'XMLTYPE',2000,'Y',NULL,NULL,NULL),"
+           "('DOCS','EMBEDDING',5,'VECTOR',8200,'Y',NULL,768,'FLOAT32'),"
+           "('DOCS','ANY_VECTOR',6,'VECTOR',8200,'Y',NULL,NULL,NULL),"
+           "('DOCS','BITS',7,'VECTOR',8200,'Y',NULL,1024,'BINARY');";
+}
+
+TEST(Tables, NewerBuiltInTypes) {
+    const std::string out = TablesSection(NewerTypesDictionary());
+    EXPECT_EQ(out, test::Golden("tables_newer_types.sql"));
+}
+
+TEST(Tables, VectorShapesAreReadOnceAndOnlyWhenAVectorIsListed) {
+    for (const bool withVector : {false, true}) {
+        test::TestSnapshot snapshot(std::string(kVectorColumns) + kTable +
+                                    "('T',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);" + kColumn +
+                                    "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL)" +
+                                    (withVector ? ",('T','V',2,'VECTOR',8200,NULL,NULL,'Y',NULL),"
+                                                  "('T','W',3,'VECTOR',8200,NULL,NULL,'Y',NULL);"
+                                                : ";"));
+        test::TestDatabase db(snapshot);
+        std::vector<std::string> sent;
+        db.ADOConnection.SetStatementLog([&sent](const std::string& sql) { sent.push_back(sql); });
+        SetTableSQL(db.Qry);
+        db.Qry.Open();
+        ScriptOutput([&](TScriptFile& file) { WriteTables(file, db.Qry); });
+        const std::string vectors =
+            CatalogueStatement(TStatementId::VectorColumns).Text(TSqlDialect::Portable);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), vectors), withVector ? 1 : 0);
+    }
+}
+
+// Oracle's tables statement without the LONG writes what the described one writes: a
+// default longer than its VARCHAR2 form (cut at 4000 bytes) comes from the LONG.
+TEST(Tables, TextDefaultsWriteTheSameScriptAsTheLong) {
+    const std::string longDefault = "'" + std::string(4500, 'x') + "'";
+    const std::string cut = longDefault.substr(0, 4000);
+    test::TestSnapshot snapshot(
+        "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN DATA_DEFAULT_VC TEXT;"
+        "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN DEFAULT_LENGTH;" +
+        std::string(kTable) +
+        "('A','USERS',10,NULL,65536,NULL,1,NULL,NULL),"
+        "('B',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);"
+        "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, DATA_LENGTH, "
+        "NULLABLE, DATA_DEFAULT, DATA_DEFAULT_VC, DEFAULT_LENGTH) VALUES "
+        "('A','CREATED',1,'DATE',7,'N','SYSDATE ','SYSDATE ',8),"
+        "('A','NOTE',2,'VARCHAR2',4000,'Y','" +
+        Doubled(longDefault) + "' || char(10),'" + Doubled(cut) + "'," +
+        std::to_string(longDefault.size() + 1) +
+        "),"
+        "('A','FLAG',3,'CHAR',1,'Y',' ''N''' || char(10),' ''N''' || char(10),5),"
+        "('B','ID',1,'NUMBER',22,'N',NULL,NULL,NULL),"
+        "('B','EXACT',2,'VARCHAR2',4000,'Y','" +
+        Doubled(cut) + "','" + Doubled(cut) + "',4000);");
+    test::TestDatabase db(snapshot);
+    std::vector<std::string> sent;
+    db.ADOConnection.SetStatementLog([&sent](const std::string& sql) { sent.push_back(sql); });
+    const auto Written = [&db](TStatementId tables) {
+        db.Qry.Close();
+        db.Qry.SetStatement(CatalogueStatement(tables));
+        db.Qry.Open();
+        return ScriptOutput([&](TScriptFile& file) { WriteTables(file, db.Qry); });
+    };
+    const std::string described = Written(TStatementId::Tables);
+    EXPECT_NE(described.find("DEFAULT " + longDefault + ","), std::string::npos);
+    const std::string longDefaults =
+        CatalogueStatement(TStatementId::LongDefaults).Text(TSqlDialect::Portable);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), longDefaults), 0);
+    EXPECT_EQ(Written(TStatementId::TablesWithTextDefaults), described);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), longDefaults), 1);
 }
 
 TEST(Tables, MissingAttributesAndDefaults) {

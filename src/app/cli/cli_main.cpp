@@ -11,6 +11,7 @@
 #include "codepage.h"
 #include "dictionary_session.h"
 #include "generation_run.h"
+#include "nls_lang.h"
 #include "password_input.h"
 
 namespace fendrake {
@@ -100,6 +101,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (allSections) options.sections = EverySection();
     options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
     SetAnsiCodePage(options.encoding);
+
+    // Before any ODBC environment exists, and said once: the user set something else.
+    if (const std::string note = UseClientCharacterSet(); !note.empty() && !options.quiet)
+        err << "fendrake-cli: " << note << std::endl;
 
     const std::string password = Password(options, in);
     TDictionarySession session;

@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "file_size_signal.h"
 #include "messages.h"
+#include "nls_lang.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void Report(const char* ansi) {
 int main(int argc, char* argv[]) {
     try {
         fendrake::IgnoreFileSizeSignal();
+        // Before Qt starts its threads and before any ODBC environment; the window says nothing.
+        fendrake::UseClientCharacterSet();
         // The common library starts before the application and shuts down after
         // the main window is gone.
         const fendrake::TCommonLibrary library;

@@ -9,19 +9,28 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "backend.h"
 #include "codepage.h"
 #include "exception.h"
 #include "odbc_support.h"
+#include "oracle_session.h"
 
 namespace fendrake {
 namespace {
 
 // unixODBC's SQLWCHAR is UTF-16 whatever wchar_t is.
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+static_assert(std::is_same_v<SQLWCHAR, uint16_t>, "the length helpers take SQLWCHAR buffers");
+
+// A length the driver reported, in characters; nullopt when it is negative (no total).
+std::optional<size_t> Reported(SQLLEN length) {
+    return length >= 0 ? std::optional(static_cast<size_t>(length)) : std::nullopt;
+}
 
 std::u16string ToOdbcText(const std::string& ansi) { return AnsiToUtf16(ansi); }
 
@@ -62,9 +71,8 @@ std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
         }
         if (!SQL_SUCCEEDED(rc)) break;
         if (!text.empty()) text += "\n";
-        const size_t messageLength =
-            std::min(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), message.size() - 1);
-        text += "[" + FromOdbcText(state, 5) + "] " + FromOdbcText(message.data(), messageLength);
+        text += "[" + FromOdbcText(state, TrustedTextLength(state, 5)) + "] " +
+                FromOdbcText(message.data(), TrustedTextLength(message, Reported(length)));
     }
     return text;
 }
@@ -180,10 +188,8 @@ class TOdbcCursor : public TCursorBackend {
             }
             if (!SQL_SUCCEEDED(rc))
                 Fail(Format("Cannot describe result column %u", static_cast<unsigned>(column)), rc);
-            const size_t length = std::min(
-                static_cast<size_t>(std::max<SQLSMALLINT>(nameLength, 0)), name.size() - 1);
             columns_.push_back(
-                {FromOdbcText(name.data(), length),
+                {FromOdbcText(name.data(), TrustedTextLength(name, Reported(nameLength))),
                  FieldKindOfSqlType(sqlType, static_cast<uint64_t>(precision), scale)});
         }
     }
@@ -191,7 +197,6 @@ class TOdbcCursor : public TCursorBackend {
     // Reads the whole value in chunks: a long value (LONG, CLOB) is never cut.
     void ReadCell(size_t index, TCellValue& cell) {
         const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(index + 1);
-        const size_t capacity = buffer_.size() - 1;  // characters besides the terminator
         std::u16string& utf16 = utf16_;
         utf16.clear();
         for (;;) {
@@ -206,15 +211,14 @@ class TOdbcCursor : public TCursorBackend {
                 cell.text.clear();
                 return;
             }
-            // SQL_NO_TOTAL or more than the buffer holds: this chunk fills it and more follows.
-            const bool more = indicator == SQL_NO_TOTAL ||
-                              static_cast<size_t>(indicator) / sizeof(SQLWCHAR) > capacity;
-            const size_t length =
-                more ? capacity : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
-            std::transform(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(length),
-                           std::back_inserter(utf16),
-                           [](SQLWCHAR c) { return static_cast<char16_t>(c); });
-            if (rc == SQL_SUCCESS || !more) break;
+            const std::optional<size_t> bytes = Reported(indicator);
+            const TValueChunk chunk =
+                ValueChunk(buffer_, rc == SQL_SUCCESS_WITH_INFO,
+                           bytes ? std::optional(*bytes / sizeof(SQLWCHAR)) : std::nullopt);
+            std::transform(
+                buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(chunk.length),
+                std::back_inserter(utf16), [](SQLWCHAR c) { return static_cast<char16_t>(c); });
+            if (!chunk.more) break;
         }
         // Converted once at the end: a chunk may end inside a surrogate pair.
         cell.isNull = false;
@@ -257,9 +261,10 @@ std::string AskDbmsName(const TOdbcHandle& connection) {
         throw EDatabaseError("Cannot ask the ODBC driver for its DBMS name: " +
                              connection.ErrorText(rc));
     }
-    const size_t length = std::min(
-        static_cast<size_t>(std::max<SQLSMALLINT>(bytes, 0)) / sizeof(SQLWCHAR), name.size() - 1);
-    return FromOdbcText(name.data(), length);
+    const std::optional<size_t> reported = Reported(bytes);
+    return FromOdbcText(
+        name.data(), TrustedTextLength(name, reported ? std::optional(*reported / sizeof(SQLWCHAR))
+                                                      : std::nullopt));
 }
 
 }  // namespace
@@ -294,16 +299,14 @@ std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
     if (!SQL_SUCCEEDED(rc)) {
         throw EDatabaseError(WithoutSecret("Cannot log on to the ODBC data source \"" +
                                                params.dataSource + "\" as \"" + params.userId +
-                                               "\": " + handle->ErrorText(rc),
+                                               "\": " + WithLogonHint(handle->ErrorText(rc)),
                                            params.password));
     }
     connection->connection = std::move(handle);
     connection->dialect = DialectOfDbms(AskDbmsName(*connection->connection));
-    if (connection->dialect == TSqlDialect::Oracle) {
-        // Numbers arrive as text; a session whose decimal separator is a comma would garble them.
-        TOdbcCursor(connection, "ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'");
-    }
-    return std::make_unique<TOdbcSession>(std::move(connection));
+    auto session = std::make_unique<TOdbcSession>(std::move(connection));
+    if (session->Dialect() == TSqlDialect::Oracle) PrepareOracleSession(*session);
+    return session;
 }
 
 }  // namespace fendrake

@@ -4,6 +4,8 @@
 #include <sqlext.h>
 #include <strings.h>
 
+#include <algorithm>
+
 #include "exception.h"
 
 namespace fendrake {
@@ -25,8 +27,36 @@ void CheckOdbcLogonParams(const TLogonParams& params) {
 }
 
 TSqlDialect DialectOfDbms(const std::string& dbmsName) {
-    return strcasecmp(dbmsName.c_str(), "Oracle") == 0 ? TSqlDialect::Oracle
-                                                       : TSqlDialect::Portable;
+    constexpr std::string_view kOracle = "Oracle";
+    return dbmsName.size() >= kOracle.size() &&
+                   strncasecmp(dbmsName.c_str(), kOracle.data(), kOracle.size()) == 0
+               ? TSqlDialect::Oracle
+               : TSqlDialect::Portable;
+}
+
+std::string WithLogonHint(const std::string& diagnostics) {
+    if (diagnostics.find("[IM002]") == std::string::npos) return diagnostics;
+    return diagnostics +
+           "\nDefine an ODBC data source of that name (odbc.ini) whose ServerName is the TNS "
+           "alias or host:port/service of the database.";
+}
+
+size_t TrustedTextLength(std::span<const uint16_t> buffer, std::optional<size_t> reported) {
+    if (buffer.empty()) return 0;
+    const size_t capacity = std::min(buffer.size() - 1, reported.value_or(buffer.size() - 1));
+    const auto end = buffer.begin() + static_cast<std::ptrdiff_t>(capacity);
+    return static_cast<size_t>(std::find(buffer.begin(), end, uint16_t{0}) - buffer.begin());
+}
+
+TValueChunk ValueChunk(std::span<const uint16_t> buffer, bool truncated,
+                       std::optional<size_t> reported) {
+    // A truncated piece fills the buffer as far as the driver wrote it, whatever total it
+    // gave; only a complete piece's length is bounded by what it reported.
+    const size_t length = TrustedTextLength(buffer, truncated ? std::nullopt : reported);
+    // Another piece follows a truncated one unless it said the value ends here; a piece
+    // that brought nothing would never end.
+    const bool more = truncated && length > 0 && (!reported || *reported > length);
+    return {length, more};
 }
 
 TFieldKind FieldKindOfSqlType(int sqlType, uint64_t precision, int scale) {

@@ -46,6 +46,11 @@ void TADOQuery::SetStatement(TStatement statement) {
     statement_ = std::move(statement);
 }
 
+std::optional<TStatementId> TADOQuery::StatementId() const {
+    if (!statement_ || statement_->Text(TSqlDialect::Oracle) != SQL.Join("\r\n")) return {};
+    return statement_->Id();
+}
+
 std::string TADOQuery::TextToSend(const TSessionBackend& session) const {
     std::string written = SQL.Join("\r\n");
     if (statement_ && statement_->Text(TSqlDialect::Oracle) == written) {

@@ -31,6 +31,10 @@ class TADOQuery {
     // text for its database. Lines put into SQL by hand afterwards are sent as written.
     void SetStatement(TStatement statement);
 
+    // The catalogue statement the query holds while SQL is still that statement's lines.
+    std::optional<TStatementId> StatementId() const;
+    TADOConnection& Connection() const { return connection_; }
+
     bool Active() const { return cursor_ != nullptr; }
     void SetActive(bool value);
     void Open();

@@ -176,6 +176,30 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          {"select * from all_tab_privs where", NotInSystemUsers("GRANTOR"),
           "ORDER BY TABLE_SCHEMA,TABLE_NAME"},
          {}},
+        // 23ai: a VECTOR column's declared dimension count and format (NULL: flexible).
+        {VectorColumns,
+         "vector columns",
+         {"SELECT TABLE_NAME, COLUMN_NAME, VECTOR_DIMENSION_COUNT, VECTOR_DIMENSION_FORMAT",
+          "FROM USER_TAB_COLUMNS WHERE DATA_TYPE = 'VECTOR'"},
+         {}},
+        // The tables statement with the default as VARCHAR2 (12.2+): without a LONG in the
+        // select list Oracle's driver fetches many rows a round trip instead of one.
+        {TablesWithTextDefaults,
+         "tables with text defaults",
+         {"select t.table_name,t.pct_free,t.pct_used,t.tablespace_name,t.initial_extent/1024 "
+          "\"INITIAL\","
+          "t.next_extent/1024 \"NEXT\",t.min_extents,",
+          "t.max_extents,t.pct_increase,c.column_name,c.data_type,c.data_length,c.data_precision,"
+          "c.data_scale,c.nullable,c.data_default_vc data_default ",
+          "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
+          "order by t.table_name,c.column_id"},
+         {}},
+        // The defaults too long for their VARCHAR2 form, read whole from the LONG.
+        {LongDefaults,
+         "long defaults",
+         {"SELECT TABLE_NAME, COLUMN_NAME, DATA_DEFAULT FROM USER_TAB_COLUMNS",
+          "WHERE DEFAULT_LENGTH >= 4000"},
+         {}},
     };
 }
 

@@ -40,6 +40,10 @@ enum class TStatementId {
     TriggerSource,
     Synonyms,
     Privileges,
+    // Extra statements, each sent at most once a run and only where its facts are needed.
+    VectorColumns,
+    TablesWithTextDefaults,
+    LongDefaults,
 };
 
 // Which of a statement's texts a database runs: Oracle's own, or the portable one in

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "cli_fixture.h"
 #include "statement_catalogue.h"
@@ -32,6 +33,25 @@ TEST_F(CliTest, WritesTheWholeScriptAndReportsCompletion) {
 TEST_F(CliTest, QuietRunPrintsNothing) {
     EXPECT_EQ(Cli(With(Base("out.sql"), {"--quiet"})), 0);
     EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(CliTest, ReplacedClientCharacterSetIsSaidOnce) {
+    const char* saved = getenv("NLS_LANG");
+    const std::string before = saved ? saved : "";
+    setenv("NLS_LANG", "JAPANESE_JAPAN.JA16SJIS", 1);
+    EXPECT_EQ(Cli(Base("first.sql")), 0);
+    EXPECT_EQ(err_.str(),
+              "fendrake-cli: NLS_LANG named the character set JA16SJIS; this run uses "
+              "JAPANESE_JAPAN.AL32UTF8 so that no character of the dictionary is lost.\n"
+              "終了しました。\n");
+    err_.str("");
+    EXPECT_EQ(Cli(Base("second.sql")), 0);
+    EXPECT_EQ(err_.str(), "終了しました。\n");
+    if (saved) {
+        setenv("NLS_LANG", before.c_str(), 1);
+    } else {
+        unsetenv("NLS_LANG");
+    }
 }
 
 TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
