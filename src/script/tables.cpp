@@ -1,6 +1,7 @@
 #include "tables.h"
 
 #include "column_types.h"
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -19,14 +20,15 @@ struct TTableAttributes {
 };
 
 TTableAttributes ReadAttributes(TADOQuery& query) {
-    return {query.FieldByName("TABLESPACE_NAME").AsString(),
+    return {ObjectName(query.FieldByName("TABLESPACE_NAME").AsString()),
             query.FieldByName("PCT_FREE").AsString(), query.FieldByName("PCT_USED").AsString(),
             StorageLine(query)};
 }
 
 // The column line of the current row, without what follows it.
 std::string ColumnLine(TADOQuery& query) {
-    std::string line = "  " + query.FieldByName("COLUMN_NAME").AsString() + ColumnTypeText(query);
+    std::string line =
+        "  " + ObjectName(query.FieldByName("COLUMN_NAME").AsString()) + ColumnTypeText(query);
     const std::string defaultText = TrimBlanks(query.FieldByName("DATA_DEFAULT").AsString());
     if (!defaultText.empty()) line += " DEFAULT " + defaultText;
     if (TrimBlanks(query.FieldByName("NULLABLE").AsString()) == "N") line += " NOT NULL";
@@ -68,7 +70,7 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
             tableName = rowTable;
-            file.WriteLine("CREATE TABLE " + tableName + " (");
+            file.WriteLine("CREATE TABLE " + ObjectName(tableName) + " (");
             ++tables;
             // Every row of a table carries the same table values: read them once.
             attributes = ReadAttributes(Qry);
