@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 
 #include "codepage.h"
 #include "script_format.h"
@@ -74,22 +75,28 @@ bool IsAscii(std::string_view name) {
     return std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The characters of the name, as UTF-16 code units; a character outside the basic
-// plane gives two surrogates, which are no letters, so such a name is quoted.
-std::u16string Characters(std::string_view name) {
-    if (IsAscii(name)) return std::u16string(name.begin(), name.end());
-    return AnsiToUtf16(name);
+// A name without quotes starts with a letter and holds only letters, digits, "_", "$"
+// and "#"; the characters are ASCII bytes or UTF-16 code units (a character beyond the
+// basic plane gives two surrogates, no letters, so its name is quoted).
+template <class TCharacters>
+bool IsNameWithoutQuotes(const TCharacters& characters) {
+    auto character = [](auto unit) {
+        return static_cast<char32_t>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit));
+    };
+    const char32_t first = character(characters.front());
+    if (!IsUpperAsciiLetter(first) && !IsMultibyteLetter(first)) return false;
+    return std::ranges::all_of(characters, [&](auto unit) {
+        const char32_t c = character(unit);
+        return IsAsciiNameCharacter(c) || IsMultibyteLetter(c);
+    });
 }
 
 bool NeedsQuotes(std::string_view name) {
     if (name.empty()) return false;
-    const std::u16string characters = Characters(name);
-    const char32_t first = characters.front();
-    if (!IsUpperAsciiLetter(first) && !IsMultibyteLetter(first)) return true;
-    for (const char32_t c : characters) {
-        if (!IsAsciiNameCharacter(c) && !IsMultibyteLetter(c)) return true;
-    }
-    return IsReservedWord(name);
+    // Most names are ASCII: they are judged byte by byte, without a conversion.
+    const bool bare =
+        IsAscii(name) ? IsNameWithoutQuotes(name) : IsNameWithoutQuotes(AnsiToUtf16(name));
+    return !bare || IsReservedWord(name);
 }
 
 std::string Quoted(std::string_view name) {
