@@ -527,17 +527,18 @@ INSERT INTO USER_SOURCE VALUES ('P_O''K','PROCEDURE',1,'PROCEDURE "P_O''K" IS BE
                        .set(SectionIndex(TSection::ColumnComments))
                        .set(SectionIndex(TSection::ProcAndFunc));
     EXPECT_EQ(Run(odd.Service()), TRunEnd::Completed);
-    EXPECT_EQ(SkipLines(ReadFileBytes(dir_ / "out.sql"), 9),
-              test::OpeningOf(TSection::Tables) +
-                  test::ScriptLines({"CREATE TABLE O'X (", "  ID VARCHAR2(10) DEFAULT '?'", ");"}) +
-                  test::OpeningOf(TSection::TableComments) +
-                  test::ScriptLines({"COMMENT ON TABLE O'X IS '社員?表 it''s';"}) +
-                  test::OpeningOf(TSection::ColumnComments) +
-                  test::ScriptLines({"COMMENT ON COLUMN O'X.BAD IS 'A?B?';",
-                                     "COMMENT ON COLUMN O'X.ID IS '?野家';"}) +
-                  test::OpeningOf(TSection::ProcAndFunc) +
-                  test::ScriptLines(
-                      {"CREATE OR REPLACE PROCEDURE \"P_O'K\" IS BEGIN NULL; END; -- ?", "/", ""}));
+    EXPECT_EQ(
+        SkipLines(ReadFileBytes(dir_ / "out.sql"), 9),
+        test::OpeningOf(TSection::Tables) +
+            test::ScriptLines({"CREATE TABLE \"O'X\" (", "  ID VARCHAR2(10) DEFAULT '?'", ");"}) +
+            test::OpeningOf(TSection::TableComments) +
+            test::ScriptLines({"COMMENT ON TABLE \"O'X\" IS '社員?表 it''s';"}) +
+            test::OpeningOf(TSection::ColumnComments) +
+            test::ScriptLines({"COMMENT ON COLUMN \"O'X\".BAD IS 'A?B?';",
+                               "COMMENT ON COLUMN \"O'X\".ID IS '?野家';"}) +
+            test::OpeningOf(TSection::ProcAndFunc) +
+            test::ScriptLines(
+                {"CREATE OR REPLACE PROCEDURE \"P_O'K\" IS BEGIN NULL; END; -- ?", "/", ""}));
 }
 
 TEST_F(RunFaultsTest, MegabyteValuesAreWrittenWhole) {

@@ -237,12 +237,12 @@ INSERT INTO USER_COL_COMMENTS VALUES ('EMP','ID','𠮷野家');
 )sql");
     const std::pair<std::string, std::string> expected[] = {
         {"cp932", Utf8ToAnsi("COMMENT ON TABLE EMP IS '社員?表 it''s';\r\n"
-                             "COMMENT ON TABLE O'X IS 'A?B?';\r\n") +
+                             "COMMENT ON TABLE \"O'X\" IS 'A?B?';\r\n") +
                       test::OpeningOf(TSection::ColumnComments) +
                       Utf8ToAnsi("COMMENT ON COLUMN EMP.ID IS '?野家';\r\n")},
         {"utf-8",
          "COMMENT ON TABLE EMP IS '社員😀表 it''s';\r\n"
-         "COMMENT ON TABLE O'X IS 'A?B?';\r\n" +
+         "COMMENT ON TABLE \"O'X\" IS 'A?B?';\r\n" +
              test::OpeningOf(TSection::ColumnComments) +
              "COMMENT ON COLUMN EMP.ID IS '𠮷野家';\r\n"},
     };
