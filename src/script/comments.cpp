@@ -1,5 +1,6 @@
 #include "comments.h"
 
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -26,11 +27,13 @@ size_t WriteComments(TScriptFile& file, TADOQuery& Qry3, const std::string& targ
     return written;
 }
 
-std::string TableName(TADOQuery& query) { return query.FieldByName("TABLE_NAME").AsString(); }
+std::string TableName(TADOQuery& query) {
+    return ObjectName(query.FieldByName("TABLE_NAME").AsString());
+}
 
 std::string ColumnName(TADOQuery& query) {
-    return query.FieldByName("TABLE_NAME").AsString() + "." +
-           query.FieldByName("COLUMN_NAME").AsString();
+    return ObjectName(query.FieldByName("TABLE_NAME").AsString()) + "." +
+           ObjectName(query.FieldByName("COLUMN_NAME").AsString());
 }
 
 }  // namespace

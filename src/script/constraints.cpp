@@ -1,5 +1,6 @@
 #include "constraints.h"
 
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -23,9 +24,9 @@ size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
     while (!Qry3.Eof()) {
         // A condition over several lines keeps its words apart on the one line.
         file.WriteLine(LineBreaksToSpaces(
-            "ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() + " ADD CONSTRAINT " +
-            Qry3.FieldByName("CONSTRAINT_NAME").AsString() + " CHECK (" +
-            Qry3.FieldByName("SEARCH_CONDITION").AsString() + ");"));
+            "ALTER TABLE " + ObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) +
+            " ADD CONSTRAINT " + ObjectName(Qry3.FieldByName("CONSTRAINT_NAME").AsString()) +
+            " CHECK (" + Qry3.FieldByName("SEARCH_CONDITION").AsString() + ");"));
         ++written;
         Qry3.Next();
     }
@@ -44,10 +45,11 @@ size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3) {
         std::string columns;
         for (;;) {
             if (!columns.empty()) columns += ", ";
-            columns += Qry3.FieldByName("COLUMN_NAME").AsString();
-            const std::string line = "ALTER TABLE " + Qry3.FieldByName("TABLE_NAME").AsString() +
-                                     " ADD CONSTRAINT " + constraint + " UNIQUE (" + columns +
-                                     ") " + Qry3.FieldByName("DEFERRABLE").AsString() + ";";
+            columns += OneLineObjectName(Qry3.FieldByName("COLUMN_NAME").AsString());
+            const std::string line =
+                "ALTER TABLE " + OneLineObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) +
+                " ADD CONSTRAINT " + OneLineObjectName(constraint) + " UNIQUE (" + columns + ") " +
+                Qry3.FieldByName("DEFERRABLE").AsString() + ";";
             Qry3.Next();
             if (!Qry3.Eof() && Qry3.FieldByName("CONSTRAINT_NAME").AsString() == constraint)
                 continue;

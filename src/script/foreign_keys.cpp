@@ -34,7 +34,7 @@ struct TKeyColumns {
 std::string ColumnList(const std::vector<std::string>& columns) {
     std::string list;
     for (const std::string& column : columns)
-        list += (list.empty() ? "" : ", ") + ObjectName(column);
+        list += (list.empty() ? "" : ", ") + ObjectNameQuotingMultibyte(column);
     return "(" + list + ")";
 }
 
@@ -87,7 +87,8 @@ size_t WriteForeignKeys(TScriptFile& file, TADOQuery& Qry3) {
 
     size_t written = 0;
     for (const TForeignKey& key : keys) {
-        const std::string subject = ObjectName(key.name) + " ON " + ObjectName(key.table);
+        const std::string subject =
+            ObjectNameQuotingMultibyte(key.name) + " ON " + ObjectNameQuotingMultibyte(key.table);
         const auto own = columns.find(key.name);
         const auto parent = referenced.find({key.referencedOwner, key.referencedKey});
         // Without its columns no statement can be written; the line says what is missing.
@@ -97,15 +98,17 @@ size_t WriteForeignKeys(TScriptFile& file, TADOQuery& Qry3) {
         }
         if (parent == referenced.end()) {
             file.WriteLine("-- " + subject + " left out: the columns of the referenced key " +
-                           ObjectName(key.referencedOwner) + "." + ObjectName(key.referencedKey) +
-                           " cannot be read");
+                           ObjectNameQuotingMultibyte(key.referencedOwner) + "." +
+                           ObjectNameQuotingMultibyte(key.referencedKey) + " cannot be read");
             continue;
         }
-        const std::string parentOwner =
-            key.referencedOwner == key.owner ? "" : ObjectName(key.referencedOwner) + ".";
-        file.WriteLine("ALTER TABLE " + ObjectName(key.table) + " ADD CONSTRAINT " +
-                       ObjectName(key.name) + " FOREIGN KEY " + ColumnList(own->second) +
-                       " REFERENCES " + parentOwner + ObjectName(parent->second.table) + " " +
+        const std::string parentOwner = key.referencedOwner == key.owner
+                                            ? ""
+                                            : ObjectNameQuotingMultibyte(key.referencedOwner) + ".";
+        file.WriteLine("ALTER TABLE " + ObjectNameQuotingMultibyte(key.table) + " ADD CONSTRAINT " +
+                       ObjectNameQuotingMultibyte(key.name) + " FOREIGN KEY " +
+                       ColumnList(own->second) + " REFERENCES " + parentOwner +
+                       ObjectNameQuotingMultibyte(parent->second.table) + " " +
                        ColumnList(parent->second.columns) + StateClauses(key) + ";");
         ++written;
     }

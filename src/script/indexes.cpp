@@ -1,5 +1,6 @@
 #include "indexes.h"
 
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -20,13 +21,14 @@ size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {
     while (!Qry3.Eof()) {
         const std::string index = Qry3.FieldByName("INDEX_NAME").AsString();
         const bool unique = Qry3.FieldByName("UNIQUENESS").AsString() == "UNIQUE";
-        file.WriteLine((unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + index + " ON " +
-                       Qry3.FieldByName("TABLE_NAME").AsString() + "(");
+        file.WriteLine((unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + ObjectName(index) +
+                       " ON " + ObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) + "(");
         ++indexes;
         for (bool first = true;; first = false) {
             if (!first) file.WriteLine(",");
-            file.WriteLine(Qry3.FieldByName("COLUMN_NAME").AsString());
-            const std::string tablespace = Qry3.FieldByName("TABLESPACE_NAME").AsString();
+            file.WriteLine(ObjectName(Qry3.FieldByName("COLUMN_NAME").AsString()));
+            const std::string tablespace =
+                ObjectName(Qry3.FieldByName("TABLESPACE_NAME").AsString());
             std::optional<std::string> storage = StorageLine(Qry3);
             Qry3.Next();
             if (!Qry3.Eof() && Qry3.FieldByName("INDEX_NAME").AsString() == index) continue;

@@ -1,5 +1,6 @@
 #include "primary_keys.h"
 
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -18,12 +19,14 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
     size_t keys = 0;
     while (!Qry2.Eof()) {
         const std::string key = Qry2.FieldByName("CONSTRAINT_NAME").AsString();
-        file.WriteLine("ALTER TABLE " + Qry2.FieldByName("TABLE_NAME").AsString() +
-                       " ADD CONSTRAINT " + key + " PRIMARY KEY (");
+        file.WriteLine("ALTER TABLE " + ObjectName(Qry2.FieldByName("TABLE_NAME").AsString()) +
+                       " ADD CONSTRAINT " + ObjectName(key) + " PRIMARY KEY (");
         ++keys;
         for (;;) {
-            const std::string column = "  " + Qry2.FieldByName("COLUMN_NAME").AsString();
-            const std::string tablespace = Qry2.FieldByName("TABLESPACE_NAME").AsString();
+            const std::string column =
+                "  " + ObjectName(Qry2.FieldByName("COLUMN_NAME").AsString());
+            const std::string tablespace =
+                ObjectName(Qry2.FieldByName("TABLESPACE_NAME").AsString());
             std::optional<std::string> storage = StorageLine(Qry2);
             Qry2.Next();
             if (!Qry2.Eof() && Qry2.FieldByName("CONSTRAINT_NAME").AsString() == key) {

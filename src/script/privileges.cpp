@@ -3,11 +3,20 @@
 #include <string>
 
 #include "field.h"
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
 
 namespace fendrake {
+namespace {
+
+// PUBLIC is the keyword that grants to every user, not a name to quote.
+std::string Grantee(const std::string& grantee) {
+    return grantee == "PUBLIC" ? grantee : OneLineObjectName(grantee);
+}
+
+}  // namespace
 
 void SetPrivilegeSQL(TADOQuery& query) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Privileges));
@@ -21,9 +30,9 @@ size_t WritePrivileges(TScriptFile& file, TADOQuery& Qry3) {
     size_t written = 0;
     while (!Qry3.Eof()) {
         std::string line = "GRANT " + Qry3.FieldByName("PRIVILEGE").AsString() + " ON " +
-                           Qry3.FieldByName("TABLE_SCHEMA").AsString() + "." +
-                           Qry3.FieldByName("TABLE_NAME").AsString() + " TO " +
-                           Qry3.FieldByName("GRANTEE").AsString();
+                           OneLineObjectName(Qry3.FieldByName("TABLE_SCHEMA").AsString()) + "." +
+                           OneLineObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) + " TO " +
+                           Grantee(Qry3.FieldByName("GRANTEE").AsString());
         // Object privileges are passed on with GRANT OPTION; ADMIN OPTION is for system privileges
         // and roles.
         if (Qry3.FieldByName("GRANTABLE").AsString() == "YES") line += " WITH GRANT OPTION";

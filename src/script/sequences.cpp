@@ -5,6 +5,7 @@
 
 #include "exception.h"
 #include "field.h"
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -47,7 +48,8 @@ size_t WriteSequences(TScriptFile& file, TADOQuery& Qry3) {
     Qry3.First();
     size_t written = 0;
     while (!Qry3.Eof()) {
-        std::string line = "CREATE SEQUENCE " + Qry3.FieldByName("SEQUENCE_NAME").AsString();
+        std::string line =
+            "CREATE SEQUENCE " + ObjectName(Qry3.FieldByName("SEQUENCE_NAME").AsString());
         line += " INCREMENT BY " + NumFieldToStr(Qry3.FieldByName("INCREMENT_BY"));
         line += " MINVALUE " + NumFieldToStr(Qry3.FieldByName("MIN_VALUE"));
         line += MaximumText(Qry3);

@@ -24,9 +24,9 @@ size_t WriteSynonyms(TScriptFile& file, TADOQuery& Qry3, const std::string& user
         std::string line = Qry3.FieldByName("OWNER").AsString() == "PUBLIC"
                                ? "CREATE PUBLIC SYNONYM "
                                : "CREATE SYNONYM ";
-        line += Qry3.FieldByName("SYNONYM_NAME").AsString() + " FOR " +
-                Qry3.FieldByName("TABLE_OWNER").AsString() + "." +
-                Qry3.FieldByName("TABLE_NAME").AsString() + ";";
+        line += OneLineObjectName(Qry3.FieldByName("SYNONYM_NAME").AsString()) + " FOR " +
+                OneLineObjectName(Qry3.FieldByName("TABLE_OWNER").AsString()) + "." +
+                OneLineObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) + ";";
         Qry3.Next();
         file.WriteLine(RemoveLineBreaks(line));
         ++written;

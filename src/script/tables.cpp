@@ -6,6 +6,7 @@
 #include "column_types.h"
 #include "connection.h"
 #include "exception.h"
+#include "object_names.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -24,7 +25,7 @@ struct TTableAttributes {
 };
 
 TTableAttributes ReadAttributes(TADOQuery& query) {
-    return {query.FieldByName("TABLESPACE_NAME").AsString(),
+    return {ObjectName(query.FieldByName("TABLESPACE_NAME").AsString()),
             query.FieldByName("PCT_FREE").AsString(), query.FieldByName("PCT_USED").AsString(),
             StorageLine(query)};
 }
@@ -98,7 +99,7 @@ class TColumnExtras {
 // The column line of the current row, without what follows it.
 std::string ColumnLine(TADOQuery& query, TColumnExtras& extras) {
     std::string line =
-        "  " + query.FieldByName("COLUMN_NAME").AsString() +
+        "  " + ObjectName(query.FieldByName("COLUMN_NAME").AsString()) +
         ColumnTypeText(query, [&extras](const std::string& table, const std::string& column) {
             return extras.VectorShape(table, column);
         });
@@ -158,7 +159,7 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
             tableName = rowTable;
-            file.WriteLine("CREATE TABLE " + tableName + " (");
+            file.WriteLine("CREATE TABLE " + ObjectName(tableName) + " (");
             ++tables;
             // Every row of a table carries the same table values: read them once.
             attributes = ReadAttributes(Qry);

@@ -30,9 +30,10 @@ bool IsBlank(std::string_view line) {
 // where it grows long.
 std::vector<std::string> HeadLines(const std::string& name,
                                    const std::vector<std::string>& columns) {
-    std::vector<std::string> lines = {"CREATE OR REPLACE FORCE VIEW " + ObjectName(name)};
+    std::vector<std::string> lines = {"CREATE OR REPLACE FORCE VIEW " +
+                                      ObjectNameQuotingMultibyte(name)};
     for (size_t i = 0; i < columns.size(); ++i) {
-        const std::string column = ObjectName(columns[i]);
+        const std::string column = ObjectNameQuotingMultibyte(columns[i]);
         std::string& line = lines.back();
         if (i == 0) {
             line += " (" + column;
@@ -50,7 +51,7 @@ std::vector<std::string> HeadLines(const std::string& name,
 std::string Clause(const std::string& type, const std::string& name, const std::string& generated) {
     std::string clause = type == "O" ? "WITH READ ONLY" : "WITH CHECK OPTION";
     // A system-made name (SYS_C...) is left for the database to make again.
-    if (generated == "USER NAME") clause += " CONSTRAINT " + ObjectName(name);
+    if (generated == "USER NAME") clause += " CONSTRAINT " + ObjectNameQuotingMultibyte(name);
     return clause;
 }
 

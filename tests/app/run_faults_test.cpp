@@ -355,6 +355,55 @@ INSTANTIATE_TEST_SUITE_P(
                     test::OpeningOf(TSection::Sequences)}),
     test::CaseName());
 
+// --- A name that no statement can hold -------------------------------------------------
+
+struct QuoteInNameCase {
+    const char* name;
+    std::string sql;
+    std::string text;          // what the error box says after its heading
+    std::string scriptEndsIn;  // the script's last bytes (ANSI)
+};
+
+class QuoteInNameRunTest : public RunFaultsTest,
+                           public ::testing::WithParamInterface<QuoteInNameCase> {
+  protected:
+    QuoteInNameRunTest() : RunFaultsTest(kDictionary + GetParam().sql) {}
+};
+
+// Oracle names never hold a double quote: such a name could only be written as another
+// name, so the run stops at it and names it.
+TEST_P(QuoteInNameRunTest, StopsNamingItAndKeepsTheLinesBefore) {
+    const QuoteInNameCase& c = GetParam();
+    ui.files = {dir_ / "out.sql"};
+    EXPECT_EQ(Run(), TRunEnd::WriteFailed);
+    ASSERT_FALSE(ui.calls.empty());
+    EXPECT_EQ(ui.calls.back(), Message("error", kGeneralError + c.text));
+    EXPECT_FALSE(ShowedCompletion());
+    const std::string script = ReadFileBytes(dir_ / "out.sql");
+    EXPECT_TRUE(script.starts_with(kHeaderStart));
+    EXPECT_TRUE(script.ends_with(c.scriptEndsIn)) << script.substr(script.size() - 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, QuoteInNameRunTest,
+    ::testing::Values(
+        QuoteInNameCase{
+            "Column",
+            "INSERT INTO USER_TABLES (TABLE_NAME, TABLESPACE_NAME, PCT_FREE) VALUES "
+            "('T','USERS',10);"
+            "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, "
+            "DATA_LENGTH, NULLABLE) VALUES ('T','受注\"番号',1,'NUMBER',22,'Y');",
+            "名前「受注\"番号」は二重引用符を含むため、スクリプトに書き出せません。",
+            "\r\nCREATE TABLE T (\r\n"},
+        QuoteInNameCase{
+            "Grantee",
+            "INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, "
+            "PRIVILEGE, GRANTABLE) VALUES ('DEMO','Ann \"A\" Reader','DEMO','EMP',"
+            "'SELECT','NO');",
+            "名前「Ann \"A\" Reader」は二重引用符を含むため、スクリプトに書き出せません。",
+            test::OpeningOf(TSection::Privileges)}),
+    test::CaseName());
+
 // --- Hostile values in the three boxes ---------------------------------------------------
 
 constexpr const char* kSnapshotMark = "<snapshot>";
@@ -478,17 +527,18 @@ INSERT INTO USER_SOURCE VALUES ('P_O''K','PROCEDURE',1,'PROCEDURE "P_O''K" IS BE
                        .set(SectionIndex(TSection::ColumnComments))
                        .set(SectionIndex(TSection::ProcAndFunc));
     EXPECT_EQ(Run(odd.Service()), TRunEnd::Completed);
-    EXPECT_EQ(SkipLines(ReadFileBytes(dir_ / "out.sql"), 9),
-              test::OpeningOf(TSection::Tables) +
-                  test::ScriptLines({"CREATE TABLE O'X (", "  ID VARCHAR2(10) DEFAULT '?'", ");"}) +
-                  test::OpeningOf(TSection::TableComments) +
-                  test::ScriptLines({"COMMENT ON TABLE O'X IS '社員?表 it''s';"}) +
-                  test::OpeningOf(TSection::ColumnComments) +
-                  test::ScriptLines({"COMMENT ON COLUMN O'X.BAD IS 'A?B?';",
-                                     "COMMENT ON COLUMN O'X.ID IS '?野家';"}) +
-                  test::OpeningOf(TSection::ProcAndFunc) +
-                  test::ScriptLines(
-                      {"CREATE OR REPLACE PROCEDURE \"P_O'K\" IS BEGIN NULL; END; -- ?", "/", ""}));
+    EXPECT_EQ(
+        SkipLines(ReadFileBytes(dir_ / "out.sql"), 9),
+        test::OpeningOf(TSection::Tables) +
+            test::ScriptLines({"CREATE TABLE \"O'X\" (", "  ID VARCHAR2(10) DEFAULT '?'", ");"}) +
+            test::OpeningOf(TSection::TableComments) +
+            test::ScriptLines({"COMMENT ON TABLE \"O'X\" IS '社員?表 it''s';"}) +
+            test::OpeningOf(TSection::ColumnComments) +
+            test::ScriptLines({"COMMENT ON COLUMN \"O'X\".BAD IS 'A?B?';",
+                               "COMMENT ON COLUMN \"O'X\".ID IS '?野家';"}) +
+            test::OpeningOf(TSection::ProcAndFunc) +
+            test::ScriptLines(
+                {"CREATE OR REPLACE PROCEDURE \"P_O'K\" IS BEGIN NULL; END; -- ?", "/", ""}));
 }
 
 TEST_F(RunFaultsTest, MegabyteValuesAreWrittenWhole) {

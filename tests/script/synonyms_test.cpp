@@ -47,7 +47,9 @@ TEST(SynonymsTest, QuoteInUserName) {
         "INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES"
         " ('PUBLIC', 'OB_PUB', 'O''BRIEN', 'T1'), ('SCOTT', 'S_EMP', 'SCOTT', 'EMP');",
         "o'brien");
-    EXPECT_EQ(out.bytes, kOpening + ScriptLines({"CREATE PUBLIC SYNONYM OB_PUB FOR O'BRIEN.T1;"}));
+    // The owner's quote needs the name quoted in the script.
+    EXPECT_EQ(out.bytes,
+              kOpening + ScriptLines({"CREATE PUBLIC SYNONYM OB_PUB FOR \"O'BRIEN\".T1;"}));
     EXPECT_EQ(out.count, 1u);
 }
 

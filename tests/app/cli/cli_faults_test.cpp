@@ -140,6 +140,17 @@ TEST_F(CliFaultsTest, MissingViewOrColumnIsNamed) {
     }
 }
 
+// A name that holds a double quote ends the run with exit status 1; the lines before stay.
+TEST_F(CliFaultsTest, DoubleQuoteInANameIsAnOutputError) {
+    test::TestSnapshot quoted(kDictionary +
+                              "INSERT INTO USER_SEQUENCES VALUES ('SEQ\"1',1,500,1,'N','N',0,1);");
+    EXPECT_EQ(Cli(On(quoted, "out.sql")), 1);
+    EXPECT_EQ(err_.str(),
+              "出力中にエラーが発生しました。\n\n"
+              "名前「SEQ\"1」は二重引用符を含むため、スクリプトに書き出せません。\n");
+    EXPECT_TRUE(ReadFileBytes(dir_ / "out.sql").ends_with(test::OpeningOf(TSection::Sequences)));
+}
+
 // --- Hostile values in the options and on standard input -----------------------------------
 
 TEST_F(CliFaultsTest, TypedValuesGoNowhereButTheirOwnPlace) {
@@ -226,12 +237,12 @@ INSERT INTO USER_COL_COMMENTS VALUES ('EMP','ID','𠮷野家');
 )sql");
     const std::pair<std::string, std::string> expected[] = {
         {"cp932", Utf8ToAnsi("COMMENT ON TABLE EMP IS '社員?表 it''s';\r\n"
-                             "COMMENT ON TABLE O'X IS 'A?B?';\r\n") +
+                             "COMMENT ON TABLE \"O'X\" IS 'A?B?';\r\n") +
                       test::OpeningOf(TSection::ColumnComments) +
                       Utf8ToAnsi("COMMENT ON COLUMN EMP.ID IS '?野家';\r\n")},
         {"utf-8",
          "COMMENT ON TABLE EMP IS '社員😀表 it''s';\r\n"
-         "COMMENT ON TABLE O'X IS 'A?B?';\r\n" +
+         "COMMENT ON TABLE \"O'X\" IS 'A?B?';\r\n" +
              test::OpeningOf(TSection::ColumnComments) +
              "COMMENT ON COLUMN EMP.ID IS '𠮷野家';\r\n"},
     };

@@ -28,6 +28,8 @@ const DemoCase kDemoCases[] = {
     {"BeforeTheExtraSections", "demo_before_extras.sql", {}, "demo.sql"},
     {"Default", nullptr, {}, "demo_views_and_keys.sql"},
     {"AllSections", nullptr, {"--all-sections"}, "demo_views_and_keys_all_sections.sql"},
+    // Names created in double quotes, and names that need none, through every section.
+    {"QuotedNames", "quoted_names.sql", {"--all-sections"}, "quoted_names.sql"},
 };
 
 class Demo : public ::testing::TestWithParam<DemoCase> {};
