@@ -197,6 +197,8 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             ui_.RowRead();
         });
         context_.session.FUserName = userName;
+        // A run reads the table facts of the dictionary it is logged on to.
+        context_.session.ForgetTableFacts();
         throwIfStopped();
         WriteHeader(*file, context_.session.Qry3);
         for (const TSection section : ScriptOrder()) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "connection.h"
 #include "query.h"
+#include "table_facts.h"
 
 namespace fendrake {
 
@@ -21,6 +23,14 @@ class TDictionarySession {
     TADOQuery Qry2{ADOConnection};
     TADOQuery Qry3{ADOConnection};
     std::string FUserName;
+
+    // What the later dictionary views tell of tables and columns, read with Qry3 the first
+    // time a section asks, and kept until the next run forgets it.
+    const TTableFacts& TableFacts();
+    void ForgetTableFacts() { tableFacts_.reset(); }
+
+  private:
+    std::optional<TTableFacts> tableFacts_;
 };
 
 }  // namespace fendrake

@@ -6,8 +6,11 @@ namespace fendrake {
 
 class TADOQuery;
 class TScriptFile;
+class TTableFacts;
 
 void SetIndexesSQL(TADOQuery& query);
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3);
+// The same with what the later dictionary views tell of the tables.
+size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts);
 
 }  // namespace fendrake

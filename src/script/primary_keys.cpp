@@ -5,6 +5,7 @@
 #include "script_file.h"
 #include "script_format.h"
 #include "statement_lines.h"
+#include "table_facts.h"
 
 namespace fendrake {
 
@@ -13,9 +14,27 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2) {
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
+    return WritePrimaryKeys(file, Qry2, {});
+}
+
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::PrimaryKeys);
+    // An index-organised table holds its key in its CREATE TABLE; a table the script does
+    // not create gets no key.
+    const auto stepOverLeftOut = [&] {
+        while (!Qry2.Eof()) {
+            const std::string& table = Qry2.FieldByName("TABLE_NAME").AsString();
+            const TIotKey* iotKey = facts.IotKey(table);
+            if (!facts.LeavesOutTable(table) &&
+                (iotKey == nullptr ||
+                 iotKey->constraintName != Qry2.FieldByName("CONSTRAINT_NAME").AsString()))
+                return;
+            Qry2.Next();
+        }
+    };
     Qry2.Open();
     Qry2.First();
+    stepOverLeftOut();
     size_t keys = 0;
     while (!Qry2.Eof()) {
         const std::string key = Qry2.FieldByName("CONSTRAINT_NAME").AsString();
@@ -25,14 +44,17 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
         for (;;) {
             const std::string column =
                 "  " + ObjectName(Qry2.FieldByName("COLUMN_NAME").AsString());
+            // A temporary table's key index has no segment of its own to place.
+            const bool temporary = facts.IsTemporary(Qry2.FieldByName("TABLE_NAME").AsString());
             const std::string tablespace =
-                ObjectName(Qry2.FieldByName("TABLESPACE_NAME").AsString());
-            std::optional<std::string> storage = StorageLine(Qry2);
+                temporary ? "" : ObjectName(Qry2.FieldByName("TABLESPACE_NAME").AsString());
+            std::optional<std::string> storage = temporary ? std::nullopt : StorageLine(Qry2);
             Qry2.Next();
             if (!Qry2.Eof() && Qry2.FieldByName("CONSTRAINT_NAME").AsString() == key) {
                 file.WriteLine(column + ",");
                 continue;
             }
+            stepOverLeftOut();
             // The group's last row gives the index's tablespace and storage.
             file.WriteLine(column);
             TStatementEnd end;

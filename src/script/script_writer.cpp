@@ -18,21 +18,21 @@ namespace fendrake {
 size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& queries) {
     switch (section) {
         case TSection::Tables:
-            return WriteTables(file, queries.Qry);
+            return WriteTables(file, queries.Qry, queries.TableFacts());
         case TSection::TableComments:
             return WriteTableComments(file, queries.Qry3);
         case TSection::ColumnComments:
             return WriteColumnComments(file, queries.Qry3);
         case TSection::PrimaryKeys:
-            return WritePrimaryKeys(file, queries.Qry2);
+            return WritePrimaryKeys(file, queries.Qry2, queries.TableFacts());
         case TSection::Indexes:
-            return WriteIndexes(file, queries.Qry3);
+            return WriteIndexes(file, queries.Qry3, queries.TableFacts());
         case TSection::CheckConstraints:
             return WriteCheckConstraints(file, queries.Qry3);
         case TSection::UniqueConstraints:
             return WriteUniqueConstraints(file, queries.Qry3);
         case TSection::Sequences:
-            return WriteSequences(file, queries.Qry3);
+            return WriteSequences(file, queries.Qry3, queries.TableFacts());
         case TSection::Types:
         case TSection::TypeBodies:
         case TSection::ProcAndFunc:

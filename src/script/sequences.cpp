@@ -9,6 +9,7 @@
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
+#include "table_facts.h"
 
 namespace fendrake {
 namespace {
@@ -41,13 +42,20 @@ void SetSequencesSQL(TADOQuery& query) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Sequences));
 }
 
-size_t WriteSequences(TScriptFile& file, TADOQuery& Qry3) {
+size_t WriteSequences(TScriptFile& file, TADOQuery& Qry3) { return WriteSequences(file, Qry3, {}); }
+
+size_t WriteSequences(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::Sequences);
     SetSequencesSQL(Qry3);
     Qry3.Open();
     Qry3.First();
     size_t written = 0;
     while (!Qry3.Eof()) {
+        // An identity column's sequence comes with its table.
+        if (facts.IsIdentitySequence(Qry3.FieldByName("SEQUENCE_NAME").AsString())) {
+            Qry3.Next();
+            continue;
+        }
         std::string line =
             "CREATE SEQUENCE " + ObjectName(Qry3.FieldByName("SEQUENCE_NAME").AsString());
         line += " INCREMENT BY " + NumFieldToStr(Qry3.FieldByName("INCREMENT_BY"));

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "column_clauses.h"
 #include "column_types.h"
 #include "connection.h"
 #include "exception.h"
@@ -11,6 +12,8 @@
 #include "script_file.h"
 #include "script_format.h"
 #include "statement_lines.h"
+#include "table_clauses.h"
+#include "table_facts.h"
 #include "utils.h"
 
 namespace fendrake {
@@ -97,13 +100,14 @@ class TColumnExtras {
 };
 
 // The column line of the current row, without what follows it.
-std::string ColumnLine(TADOQuery& query, TColumnExtras& extras) {
+std::string ColumnLine(TADOQuery& query, TColumnExtras& extras, const TColumnFacts* facts) {
+    const std::string defaultText = TrimBlanks(extras.Default());
+    if (facts != nullptr) return KindColumnLine(query, *facts, defaultText);
     std::string line =
         "  " + ObjectName(query.FieldByName("COLUMN_NAME").AsString()) +
         ColumnTypeText(query, [&extras](const std::string& table, const std::string& column) {
             return extras.VectorShape(table, column);
         });
-    const std::string defaultText = TrimBlanks(extras.Default());
     if (!defaultText.empty()) line += " DEFAULT " + defaultText;
     if (TrimBlanks(query.FieldByName("NULLABLE").AsString()) == "N") line += " NOT NULL";
     return line;
@@ -130,6 +134,16 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
     if (!lastTable) file.WriteBlankLine();
 }
 
+// The closing lines of a temporary, index-organised or partitioned table.
+void WriteTableKindEnd(TScriptFile& file, const std::string& lastColumnLine,
+                       const std::vector<std::string>& clauses, bool lastTable) {
+    TStatementEnd end;
+    end.Add(lastColumnLine + ")");
+    for (const std::string& clause : clauses) end.Add(clause);
+    end.WriteTo(file);
+    if (!lastTable) file.WriteBlankLine();
+}
+
 }  // namespace
 
 void SetTableSQL(TADOQuery& query) { SetUpQuery(query, CatalogueStatement(TStatementId::Tables)); }
@@ -148,8 +162,16 @@ void OpenTables(TADOQuery& query) {
     query.Open();
 }
 
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry) { return WriteTables(file, Qry, {}); }
+
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts) {
+    const auto stepOverLeftOut = [&] {
+        while (!Qry.Eof() && facts.LeavesOut(Qry.FieldByName("TABLE_NAME").AsString(),
+                                             Qry.FieldByName("COLUMN_NAME").AsString()))
+            Qry.Next();
+    };
     Qry.First();
+    stepOverLeftOut();
     std::string tableName = "  ";
     TTableAttributes attributes;
     TColumnExtras extras(Qry);
@@ -159,19 +181,29 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
             tableName = rowTable;
-            file.WriteLine("CREATE TABLE " + ObjectName(tableName) + " (");
+            for (const std::string& comment : TableComments(tableName, facts))
+                file.WriteLine(comment);
+            file.WriteLine(CreateTableLine(tableName, facts));
             ++tables;
             // Every row of a table carries the same table values: read them once.
             attributes = ReadAttributes(Qry);
         }
-        const std::string line = ColumnLine(Qry, extras);
+        std::string line = ColumnLine(
+            Qry, extras, facts.Column(tableName, Qry.FieldByName("COLUMN_NAME").AsString()));
         Qry.Next();
-        if (Qry.Eof()) {
-            WriteTableEnd(file, line, attributes, true);
-        } else if (Qry.FieldByName("TABLE_NAME").AsString() == tableName) {
+        stepOverLeftOut();
+        if (!Qry.Eof() && Qry.FieldByName("TABLE_NAME").AsString() == tableName) {
             file.WriteLine(line + ",");
+            continue;
+        }
+        for (std::string& more : ClosingColumnLines(tableName, facts)) {
+            file.WriteLine(line + ",");
+            line = std::move(more);
+        }
+        if (const auto clauses = TableKindClauses(tableName, facts)) {
+            WriteTableKindEnd(file, line, *clauses, Qry.Eof());
         } else {
-            WriteTableEnd(file, line, attributes, false);
+            WriteTableEnd(file, line, attributes, Qry.Eof());
         }
     }
     return tables;

@@ -6,6 +6,7 @@ namespace fendrake {
 
 class TADOQuery;
 class TScriptFile;
+class TTableFacts;
 
 void SetTableSQL(TADOQuery& query);
 
@@ -16,5 +17,7 @@ void OpenTables(TADOQuery& query);
 
 // Reads the tables query that the run opened on Qry; returns the number of tables written.
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry);
+// The same with what the later dictionary views tell of the tables and their columns.
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts);
 
 }  // namespace fendrake

@@ -94,6 +94,33 @@ INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES
 INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
   ('O''BRIEN', 'HR', 'O''BRIEN', 'T1', 'SELECT', 'YES'),
   ('SYS', 'O''BRIEN', 'SYS', 'DUAL', 'SELECT', 'NO');
+INSERT INTO USER_TABLES (TABLE_NAME, TEMPORARY, DURATION, IOT_TYPE, IOT_NAME, PARTITIONED, NESTED,
+                         SECONDARY, DROPPED) VALUES
+  ('GTT', 'Y', 'SYS$SESSION', NULL, NULL, 'NO', 'NO', 'N', 'NO'),
+  ('PT', 'N', NULL, NULL, NULL, 'YES', 'NO', 'N', NULL);
+UPDATE USER_TABLES SET IOT_TYPE = 'IOT' WHERE TABLE_NAME = 'EMP';
+INSERT INTO USER_TAB_COLS (TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_DEFAULT,
+                           CHAR_LENGTH, CHAR_USED, VIRTUAL_COLUMN, HIDDEN_COLUMN, USER_GENERATED,
+                           INTERNAL_COLUMN_ID, DEFAULT_ON_NULL) VALUES
+  ('EMP', 'EMPNO', 'NUMBER', 22, '"O''BRIEN"."ISEQ$$_1".nextval', 0, NULL, 'NO', 'NO', 'YES', 1, 'YES'),
+  ('EMP', 'ENAME', 'VARCHAR2', 40, NULL, 10, 'C', 'NO', 'NO', 'YES', 2, 'NO'),
+  ('EMP', 'X2', 'NUMBER', 22, '"EMPNO"*2', 0, NULL, 'YES', 'NO', 'YES', 3, 'NO'),
+  ('EMP', 'NOTE', 'NVARCHAR2', 20, NULL, 10, 'C', 'NO', 'NO', 'YES', 4, 'NO'),
+  ('EMP', 'SYS_NC00005$', 'NUMBER', 22, NULL, 0, NULL, 'NO', 'YES', 'NO', 5, 'NO');
+INSERT INTO USER_TAB_IDENTITY_COLS VALUES
+  ('EMP', 'EMPNO', 'BY DEFAULT', 'ISEQ$$_1', 'START WITH: 1, INCREMENT BY: 1');
+INSERT INTO USER_INDEXES (INDEX_NAME, TABLE_NAME, TABLESPACE_NAME) VALUES
+  ('PT_IX', 'PT', NULL), ('PT_GIX', 'PT', NULL);
+INSERT INTO USER_PART_TABLES (TABLE_NAME, PARTITIONING_TYPE, SUBPARTITIONING_TYPE, INTERVAL) VALUES
+  ('PT', 'RANGE', 'NONE', 'NUMTOYMINTERVAL(1,''MONTH'')');
+INSERT INTO USER_PART_KEY_COLUMNS VALUES
+  ('PT', 'TABLE ', 'D', 1), ('PT_IX', 'INDEX', 'D', 1);
+INSERT INTO USER_TAB_PARTITIONS (TABLE_NAME, PARTITION_NAME, HIGH_VALUE, PARTITION_POSITION,
+                                 TABLESPACE_NAME, INTERVAL) VALUES
+  ('PT', 'SYS_P2', 'TO_DATE('' 2024-03-01 00:00:00'', ''SYYYY-MM-DD HH24:MI:SS'')', 2, 'USERS', 'YES'),
+  ('PT', 'P1', 'TO_DATE('' 2024-02-01 00:00:00'', ''SYYYY-MM-DD HH24:MI:SS'')', 1, 'USERS', 'NO');
+INSERT INTO USER_PART_INDEXES (INDEX_NAME, TABLE_NAME, LOCALITY) VALUES
+  ('PT_IX', 'PT', 'LOCAL'), ('PT_GIX', 'PT', 'GLOBAL');
 )sql";
     // Two lines of each kind of stored unit under the sample name, one under another name.
     for (const char* type :
@@ -227,6 +254,44 @@ const TStatementCase kCases[] = {
      {"TABLE_NAME", "COLUMN_NAME", "DATA_DEFAULT"},
      false,
      1},
+    // Only the tables and columns that are not plain.
+    {"TableKinds",
+     TStatementId::TableKinds,
+     {"TABLE_NAME", "TABLESPACE_NAME", "TEMPORARY", "DURATION", "IOT_TYPE", "IOT_NAME",
+      "PARTITIONED", "NESTED", "SECONDARY", "DROPPED"},
+     false,
+     3},
+    {"ColumnKinds",
+     TStatementId::ColumnKinds,
+     {"TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE",
+      "NULLABLE", "DATA_DEFAULT", "CHAR_LENGTH", "CHAR_USED", "VIRTUAL_COLUMN", "HIDDEN_COLUMN",
+      "USER_GENERATED"},
+     false,
+     3},
+    {"IdentityColumns",
+     TStatementId::IdentityColumns,
+     {"TABLE_NAME", "COLUMN_NAME", "GENERATION_TYPE", "SEQUENCE_NAME", "IDENTITY_OPTIONS",
+      "DEFAULT_ON_NULL"},
+     false,
+     1},
+    {"IotKeys",
+     TStatementId::IotKeys,
+     {"TABLE_NAME", "CONSTRAINT_NAME", "INDEX_NAME", "TABLESPACE_NAME", "COLUMN_NAME"},
+     false,
+     1},
+    {"PartitionedTables",
+     TStatementId::PartitionedTables,
+     {"TABLE_NAME", "PARTITIONING_TYPE", "SUBPARTITIONING_TYPE", "INTERVAL"},
+     false,
+     1},
+    // The table's key, not the index's, even with the type padded.
+    {"PartitionKeyColumns", TStatementId::PartitionKeyColumns, {"NAME", "COLUMN_NAME"}, false, 1},
+    {"TablePartitions",
+     TStatementId::TablePartitions,
+     {"TABLE_NAME", "PARTITION_NAME", "HIGH_VALUE", "TABLESPACE_NAME", "INTERVAL"},
+     false,
+     2},
+    {"LocalIndexes", TStatementId::LocalIndexes, {"INDEX_NAME", "TABLE_NAME"}, false, 1},
 };
 
 TStatement SampleStatement(TStatementId id) {

@@ -200,6 +200,61 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          {"SELECT TABLE_NAME, COLUMN_NAME, DATA_DEFAULT FROM USER_TAB_COLUMNS",
           "WHERE DEFAULT_LENGTH >= 4000"},
          {}},
+        // Only the tables and columns that are not plain, so that the facts stay few.
+        // DATA_DEFAULT and HIGH_VALUE are LONGs in Oracle: named in select lists only.
+        {TableKinds,
+         "table kinds",
+         {"SELECT TABLE_NAME, TABLESPACE_NAME, TEMPORARY, DURATION, IOT_TYPE, IOT_NAME, "
+          "PARTITIONED, NESTED, SECONDARY, DROPPED",
+          "FROM USER_TABLES WHERE TEMPORARY = 'Y' OR IOT_TYPE IS NOT NULL OR PARTITIONED = 'YES'",
+          "OR NESTED = 'YES' OR SECONDARY = 'Y' OR DROPPED = 'YES'"},
+         {}},
+        {ColumnKinds,
+         "column kinds",
+         {"SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, "
+          "NULLABLE, DATA_DEFAULT,",
+          "CHAR_LENGTH, CHAR_USED, VIRTUAL_COLUMN, HIDDEN_COLUMN, USER_GENERATED FROM "
+          "USER_TAB_COLS",
+          "WHERE VIRTUAL_COLUMN = 'YES' OR HIDDEN_COLUMN = 'YES'",
+          "OR (CHAR_USED = 'C' AND DATA_TYPE IN ('CHAR', 'VARCHAR2'))",
+          "ORDER BY TABLE_NAME, INTERNAL_COLUMN_ID"},
+         {}},
+        {IdentityColumns,
+         "identity columns",
+         {"SELECT I.TABLE_NAME, I.COLUMN_NAME, I.GENERATION_TYPE, I.SEQUENCE_NAME, "
+          "I.IDENTITY_OPTIONS, C.DEFAULT_ON_NULL",
+          "FROM USER_TAB_IDENTITY_COLS I, USER_TAB_COLS C",
+          "WHERE C.TABLE_NAME = I.TABLE_NAME AND C.COLUMN_NAME = I.COLUMN_NAME"},
+         {}},
+        {IotKeys,
+         "index-organised table keys",
+         {"SELECT C.TABLE_NAME, C.CONSTRAINT_NAME, C.INDEX_NAME, I.TABLESPACE_NAME, IC.COLUMN_NAME",
+          "FROM USER_TABLES T, USER_CONSTRAINTS C, USER_INDEXES I, USER_IND_COLUMNS IC",
+          "WHERE T.IOT_TYPE = 'IOT' AND C.TABLE_NAME = T.TABLE_NAME AND C.CONSTRAINT_TYPE = 'P'",
+          "AND I.INDEX_NAME = C.INDEX_NAME AND IC.INDEX_NAME = C.INDEX_NAME",
+          "ORDER BY C.TABLE_NAME, IC.COLUMN_POSITION"},
+         {}},
+        // INTERVAL named through its table: a keyword in other databases.
+        {PartitionedTables,
+         "partitioned tables",
+         {"SELECT P.TABLE_NAME, P.PARTITIONING_TYPE, P.SUBPARTITIONING_TYPE, P.INTERVAL",
+          "FROM USER_PART_TABLES P"},
+         {}},
+        // Some releases pad OBJECT_TYPE with blanks.
+        {PartitionKeyColumns,
+         "partition key columns",
+         {"SELECT NAME, COLUMN_NAME FROM USER_PART_KEY_COLUMNS WHERE TRIM(OBJECT_TYPE) = 'TABLE'",
+          "ORDER BY NAME, COLUMN_POSITION"},
+         {}},
+        {TablePartitions,
+         "table partitions",
+         {"SELECT P.TABLE_NAME, P.PARTITION_NAME, P.HIGH_VALUE, P.TABLESPACE_NAME, P.INTERVAL",
+          "FROM USER_TAB_PARTITIONS P ORDER BY P.TABLE_NAME, P.PARTITION_POSITION"},
+         {}},
+        {LocalIndexes,
+         "local indexes",
+         {"SELECT INDEX_NAME, TABLE_NAME FROM USER_PART_INDEXES WHERE LOCALITY = 'LOCAL'"},
+         {}},
     };
 }
 

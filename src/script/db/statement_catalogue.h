@@ -44,6 +44,16 @@ enum class TStatementId {
     VectorColumns,
     TablesWithTextDefaults,
     LongDefaults,
+    // Facts of later releases the tables statement does not read. A database that lacks
+    // a view or column one of them names gives no rows from it, not an error.
+    TableKinds,
+    ColumnKinds,
+    IdentityColumns,
+    IotKeys,
+    PartitionedTables,
+    PartitionKeyColumns,
+    TablePartitions,
+    LocalIndexes,
 };
 
 // Which of a statement's texts a database runs: Oracle's own, or the portable one in
