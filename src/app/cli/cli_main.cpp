@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <tuple>
 
 #include "cli_options.h"
 #include "cli_ui.h"
@@ -12,6 +14,8 @@
 #include "dictionary_session.h"
 #include "generation_run.h"
 #include "password_input.h"
+#include "snapshot_command.h"
+#include "timeout_settings.h"
 
 namespace fendrake {
 namespace {
@@ -39,17 +43,12 @@ std::string ExtraSectionWords() {
     return words;
 }
 
-std::string Password(const TCliOptions& options, std::istream& in) {
-    if (options.passwordFromStdin) return ReadPasswordLine(in);
-    if (const char* fromEnvironment = std::getenv("FENDRAKE_PASSWORD")) return fromEnvironment;
-    if (isatty(STDIN_FILENO)) return AskPasswordOnTerminal("Password: ");
-    return {};
-}
-
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    if (argc >= 2 && std::string_view(argv[1]) == "snapshot")
+        return RunSnapshotCommand(argc - 1, argv + 1, in, out, err);
     TCliOptions options;
     std::string sectionList;
     std::string encoding = "cp932";
@@ -77,6 +76,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_flag("--password-stdin", options.passwordFromStdin,
                  "Read the password from the first line of standard input "
                  "(else FENDRAKE_PASSWORD, else asked on the terminal)");
+    std::string logonTimeout, queryTimeout;
+    app.add_option("--logon-timeout", logonTimeout,
+                   "Seconds the logon waits for an ODBC database to answer (default 30; 0 for "
+                   "ever)");
+    app.add_option("--query-timeout", queryTimeout,
+                   "Seconds a statement or fetch waits for an ODBC database to answer (default: "
+                   "for ever)");
     app.add_option("--trace-sql", statementLogPath,
                    "Debugging: also write every statement sent to the database to this file, "
                    "in UTF-8, each ending in ';'")
@@ -98,11 +104,24 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         options.sections = *sections;
     }
     if (allSections) options.sections = EverySection();
+    for (const auto& [name, text, seconds] :
+         {std::tuple{"--logon-timeout", &logonTimeout, &options.logonTimeoutSeconds},
+          std::tuple{"--query-timeout", &queryTimeout, &options.queryTimeoutSeconds}}) {
+        if (app.count(name) == 0) continue;
+        const std::optional<unsigned> value = ParseTimeoutSeconds(*text);
+        if (!value) {
+            err << name << ": '" << *text << "' is not a number of seconds (0 or more)\n";
+            return kExitUsage;
+        }
+        *seconds = *value;
+    }
     options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
     SetAnsiCodePage(options.encoding);
 
-    const std::string password = Password(options, in);
+    const std::string password = CommandLinePassword(options.passwordFromStdin, in);
     TDictionarySession session;
+    session.ADOConnection.ConnectionTimeout = options.logonTimeoutSeconds;
+    session.ADOConnection.CommandTimeout = options.queryTimeoutSeconds;
     std::ofstream statementLog;
     if (!statementLogPath.empty()) {
         statementLog.open(statementLogPath, std::ios::binary | std::ios::trunc);

@@ -31,6 +31,8 @@ class TADOQuery {
     // text for its database. Lines put into SQL by hand afterwards are sent as written.
     void SetStatement(TStatement statement);
 
+    TADOConnection& Connection() const { return connection_; }
+
     bool Active() const { return cursor_ != nullptr; }
     void SetActive(bool value);
     void Open();

@@ -10,6 +10,7 @@ namespace fendrake {
 
 // Every statement the program sends to the dictionary, in the order of the script's parts.
 enum class TStatementId {
+    ReadTransaction,
     Instance,
     Tables,
     ViewTexts,
@@ -28,18 +29,25 @@ enum class TStatementId {
     Sequences,
     TypeList,
     TypeSource,
+    TypeSourceLines,
     TypeBodyList,
     TypeBodySource,
+    TypeBodySourceLines,
     ProcList,
     ProcSource,
+    ProcSourceLines,
     PackageList,
     PackageSource,
+    PackageSourceLines,
     PackageBodyList,
     PackageBodySource,
+    PackageBodySourceLines,
     TriggerList,
     TriggerSource,
+    TriggerSourceLines,
     Synonyms,
     Privileges,
+    EndTransaction,
 };
 
 // Which of a statement's texts a database runs: Oracle's own, or the portable one in
