@@ -69,7 +69,11 @@ class ScriptedRunUi : public TRunUi {
         progress.push_back("written:" + std::to_string(SectionIndex(section)) + "=" +
                            std::to_string(objects));
     }
-    void RowRead() override { ++rows; }
+    std::function<void()> whenRowRead;  // runs as the writing steps to each next row
+    void RowRead() override {
+        ++rows;
+        if (whenRowRead) whenRowRead();
+    }
 };
 
 // Records the screen cursor so a test can see it reset at the end of a run.
