@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "codepage.h"
 #include "connection.h"
@@ -14,9 +15,11 @@
 #include "header_writer.h"
 #include "inifile.h"
 #include "query.h"
+#include "read_transaction.h"
 #include "script_file.h"
 #include "script_writer.h"
 #include "tables.h"
+#include "timeout_settings.h"
 #include "utils.h"
 
 namespace fendrake {
@@ -140,11 +143,17 @@ void TGenerationRun::RememberExtraSections(const TSectionSet& selection) {
 TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& password,
                                 const std::string& serviceName) {
     TDefaultCursorOnExit cursor;
+    // Ends the reading however the run ends; after the last section at the latest.
+    std::optional<TReadTransaction> transaction;
 
     try {
         context_.session.ADOConnection.Close();
+        if (context_.FIniFile != nullptr)
+            ReadTimeoutSettings(*context_.FIniFile, context_.session.ADOConnection);
         context_.session.ADOConnection.SetConnectionString(
             BuildConnectionString(password, userName, serviceName));
+        context_.session.ADOConnection.Open();
+        transaction.emplace(context_.session.ADOConnection);
         OpenTables(context_.session.Qry);
     } catch (const std::exception& e) {
         ui_.ShowError(Ansi("パスワードが間違っているか、データベースの設定に異常があります\r\n") +
@@ -208,6 +217,7 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
             const size_t objects = WriteSection(*file, section, context_.session);
             ui_.SectionWritten(section, objects);
         }
+        transaction.reset();
         file->Close();
         ui_.ShowInformation(Ansi("終了しました。"));
         return TRunEnd::Completed;

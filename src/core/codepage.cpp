@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -183,6 +184,22 @@ const char* CodePageName(CodePage page) { return page == CodePage::Cp932 ? "CP93
 
 bool IsLeadByte(unsigned char byte) {
     return gAnsiCodePage == CodePage::Cp932 && IsCp932Lead(byte);
+}
+
+bool MayStandForOtherText(std::string_view ansi) {
+    if (ansi.find('?') != std::string_view::npos) return true;
+    if (gAnsiCodePage != CodePage::Cp932) return false;
+    // What glibc's CP932 makes of two Unicode characters each.
+    constexpr unsigned kShared[] = {0x5C,   0x7E,   0x815C, 0x8160, 0x8161,
+                                    0x817C, 0x8191, 0x8192, 0x81CA};
+    for (size_t i = 0; i < ansi.size(); ++i) {
+        unsigned code = static_cast<unsigned char>(ansi[i]);
+        if (IsCp932Lead(static_cast<unsigned char>(code)) && i + 1 < ansi.size())
+            code = (code << 8) | static_cast<unsigned char>(ansi[++i]);
+        if (std::find(std::begin(kShared), std::end(kShared), code) != std::end(kShared))
+            return true;
+    }
+    return false;
 }
 
 void ConvertTextInto(std::string_view text, const char* from, const char* to, std::string& out) {

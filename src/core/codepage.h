@@ -27,6 +27,11 @@ std::u16string AnsiToUtf16(std::string_view ansi);
 void Utf8ToAnsiInto(std::string_view utf8, std::string& out);
 void Utf16ToAnsiInto(std::u16string_view utf16, std::string& out);
 
+// True when the ANSI text may be what the conversion made of other Unicode text as
+// well: it holds a "?" put in for a character, or in CP932 a character that more than
+// one Unicode character becomes (U+00A5 and "\\", U+301C and U+FF5E, ...).
+bool MayStandForOtherText(std::string_view ansi);
+
 // Converts between two explicitly named code pages (iconv names).
 std::string ConvertText(std::string_view text, const char* from, const char* to);
 void ConvertTextInto(std::string_view text, const char* from, const char* to, std::string& out);

@@ -49,6 +49,39 @@ TEST_F(RunTest, CompleteRunWritesEverySectionAndRemembersTheSettings) {
     EXPECT_EQ(cursor.history, (std::vector<TCursor>{crHourGlass, crDefault}));
 }
 
+// A writer commits between two sections: the script shows the dictionary as it was when
+// the run began reading, every section of it.
+TEST_F(RunTest, ReadsTheDictionaryAtOnePointInTime) {
+    // In WAL mode the writer's commit goes through while the run reads.
+    test::RunSqlOnFile(snapshot_.File(), "PRAGMA journal_mode = WAL;");
+    const std::string later =
+        "INSERT INTO USER_SEQUENCES VALUES ('SEQ_LATER',1,9,1,'N','N',0,1);"
+        "INSERT INTO USER_TAB_COMMENTS VALUES ('EMP','TABLE','later');"
+        "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('P_LATER');"
+        "INSERT INTO USER_SOURCE VALUES ('P_LATER','PROCEDURE',1,'PROCEDURE P_LATER IS BEGIN NULL; "
+        "END;');";
+    bool wrote = false;
+    ui.whenSectionStarts = [&](TSection section) {
+        if (section != TSection::TableComments) return;
+        test::RunSqlOnFile(snapshot_.File(), later);
+        wrote = true;
+    };
+    ui.files = {dir_ / "out.sql", dir_ / "again.sql"};
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    ASSERT_TRUE(wrote);
+    const std::string script = test::ReadFileBytes(dir_ / "out.sql");
+    EXPECT_NE(script.find("SEQ_EMP"), std::string::npos);
+    for (const char* after : {"SEQ_LATER", "later", "P_LATER"})
+        EXPECT_EQ(script.find(after), std::string::npos) << after;
+
+    // The next run reads what was committed.
+    ui.whenSectionStarts = nullptr;
+    ASSERT_EQ(Run(), TRunEnd::Completed);
+    const std::string again = test::ReadFileBytes(dir_ / "again.sql");
+    for (const char* after : {"SEQ_LATER", "later", "P_LATER"})
+        EXPECT_NE(again.find(after), std::string::npos) << after;
+}
+
 TEST_F(RunTest, LogonFailureShowsTheProviderTextAndTouchesNothing) {
     const std::string missing = (dir_ / "missing.db").string();
     EXPECT_EQ(Run("sqlite:" + missing), TRunEnd::LogonFailed);

@@ -60,14 +60,20 @@ class ScriptedRunUi : public TRunUi {
     // The progress reports, apart from the calls above.
     std::vector<std::string> progress;  // "start:N" and "written:N=objects", N the section's index
     size_t rows = 0;
+    std::function<void(TSection)> whenSectionStarts;  // runs as each section starts
     void SectionStarted(TSection section) override {
         progress.push_back("start:" + std::to_string(SectionIndex(section)));
+        if (whenSectionStarts) whenSectionStarts(section);
     }
     void SectionWritten(TSection section, size_t objects) override {
         progress.push_back("written:" + std::to_string(SectionIndex(section)) + "=" +
                            std::to_string(objects));
     }
-    void RowRead() override { ++rows; }
+    std::function<void()> whenRowRead;  // runs as the writing steps to each next row
+    void RowRead() override {
+        ++rows;
+        if (whenRowRead) whenRowRead();
+    }
 };
 
 // Records the screen cursor so a test can see it reset at the end of a run.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace fendrake {
@@ -107,6 +109,34 @@ TEST(CodePage, LeadBytesFollowTheCodePageInForce) {
     SetAnsiCodePage(CodePage::Utf8);
     EXPECT_FALSE(IsLeadByte(0x81));
     EXPECT_EQ(Utf8ToAnsi("終"), "終");
+    SetAnsiCodePage(CodePage::Cp932);
+}
+
+// Every character of the Basic Multilingual Plane through CP932: a text that two of them
+// become is one that may stand for another, and one that only one becomes is not.
+TEST(CodePage, MayStandForOtherTextKnowsEveryCp932TextTwoCharactersShare) {
+    SetAnsiCodePage(CodePage::Cp932);
+    std::map<std::string, int> sources;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        std::u16string utf16(1, static_cast<char16_t>(c));
+        const std::string ansi = Utf16ToAnsi(utf16);
+        if (ansi != "?") ++sources[ansi];
+    }
+    size_t shared = 0;
+    for (const auto& [ansi, count] : sources) {
+        SCOPED_TRACE(testing::PrintToString(ansi));
+        EXPECT_EQ(MayStandForOtherText("X_" + ansi + "_Y"), count > 1);
+        if (count > 1) ++shared;
+    }
+    EXPECT_EQ(shared, 9u);
+    EXPECT_TRUE(MayStandForOtherText("T_?"));
+    // A trail byte that is a backslash belongs to its character.
+    EXPECT_FALSE(MayStandForOtherText("\x95\x5C"));
+
+    SetAnsiCodePage(CodePage::Utf8);
+    EXPECT_TRUE(MayStandForOtherText("T_?"));
+    EXPECT_FALSE(MayStandForOtherText("Y_\\ W_\xE3\x80\x9C"));
     SetAnsiCodePage(CodePage::Cp932);
 }
 

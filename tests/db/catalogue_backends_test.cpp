@@ -28,8 +28,6 @@ constexpr const char* kSampleName = "O'BRIEN";
 // Rows for every view, each statement finding some and leaving some out.
 std::string DictionaryRows() {
     std::string sql = R"sql(
-ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_COUNT;
-ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_FORMAT TEXT;
 ALTER TABLE USER_TAB_COLUMNS ADD COLUMN DATA_DEFAULT_VC TEXT;
 ALTER TABLE USER_TAB_COLUMNS ADD COLUMN DEFAULT_LENGTH;
 INSERT INTO "V$INSTANCE" (INSTANCE_NAME, HOST_NAME, VERSION) VALUES ('ORCL', 'dbhost', '19.0.0.0.0');
@@ -141,6 +139,7 @@ struct TStatementCase {
     std::vector<std::string> columns;
     bool allColumns;
     size_t rows;
+    bool inTransaction = false;  // sent inside a read transaction (the statement that ends one)
 };
 
 std::ostream& operator<<(std::ostream& out, const TStatementCase& c) { return out << c.name; }
@@ -154,7 +153,10 @@ std::vector<std::string> With(std::vector<std::string> columns,
     return columns;
 }
 
+const std::vector<std::string> kSourceLines = {"NAME", "TYPE", "LINE", "TEXT"};
+
 const TStatementCase kCases[] = {
+    {"ReadTransaction", TStatementId::ReadTransaction, {}, false, 0},
     {"Instance", TStatementId::Instance, {"INSTANCE_NAME", "HOST_NAME", "VERSION"}, true, 1},
     {"Tables", TStatementId::Tables,
      With({"TABLE_NAME", "PCT_FREE", "PCT_USED", "TABLESPACE_NAME", "COLUMN_NAME", "DATA_TYPE",
@@ -219,16 +221,22 @@ const TStatementCase kCases[] = {
      1},
     {"TypeList", TStatementId::TypeList, {"NAME"}, false, 2},
     {"TypeSource", TStatementId::TypeSource, {"TEXT"}, true, 2},
+    {"TypeSourceLines", TStatementId::TypeSourceLines, kSourceLines, false, 3},
     {"TypeBodyList", TStatementId::TypeBodyList, {"NAME"}, false, 2},
     {"TypeBodySource", TStatementId::TypeBodySource, {"TEXT"}, true, 2},
+    {"TypeBodySourceLines", TStatementId::TypeBodySourceLines, kSourceLines, false, 3},
     {"ProcList", TStatementId::ProcList, {"OBJECT_NAME"}, false, 2},
     {"ProcSource", TStatementId::ProcSource, {"TEXT"}, false, 2},
+    {"ProcSourceLines", TStatementId::ProcSourceLines, kSourceLines, false, 3},
     {"PackageList", TStatementId::PackageList, {"NAME"}, false, 2},
     {"PackageSource", TStatementId::PackageSource, {"TEXT"}, true, 2},
+    {"PackageSourceLines", TStatementId::PackageSourceLines, kSourceLines, false, 3},
     {"PackageBodyList", TStatementId::PackageBodyList, {"NAME"}, false, 2},
     {"PackageBodySource", TStatementId::PackageBodySource, {"TEXT"}, true, 2},
+    {"PackageBodySourceLines", TStatementId::PackageBodySourceLines, kSourceLines, false, 3},
     {"TriggerList", TStatementId::TriggerList, {"TRIGGER_NAME"}, false, 2},
     {"TriggerSource", TStatementId::TriggerSource, {"TEXT"}, false, 2},
+    {"TriggerSourceLines", TStatementId::TriggerSourceLines, kSourceLines, false, 3},
     {"Synonyms",
      TStatementId::Synonyms,
      {"OWNER", "SYNONYM_NAME", "TABLE_OWNER", "TABLE_NAME"},
@@ -292,6 +300,7 @@ const TStatementCase kCases[] = {
      false,
      2},
     {"LocalIndexes", TStatementId::LocalIndexes, {"INDEX_NAME", "TABLE_NAME"}, false, 1},
+    {"EndTransaction", TStatementId::EndTransaction, {}, false, 0, true},
 };
 
 TStatement SampleStatement(TStatementId id) {
@@ -345,6 +354,11 @@ TEST_P(CatalogueOnBackends, OpensWithItsColumnsAndTheSameRowsOnBoth) {
     ASSERT_EQ(sqlite->Dialect(), TSqlDialect::Portable);
     ASSERT_EQ(odbc->Dialect(), TSqlDialect::Portable);
 
+    if (c.inTransaction) {
+        const TStatement begin = CatalogueStatement(TStatementId::ReadTransaction);
+        for (TSessionBackend* session : {sqlite.get(), odbc.get()})
+            session->Execute(begin.Text(session->Dialect()));
+    }
     const TResult onSqlite = RunOn(*sqlite, statement);
     const TResult onOdbc = RunOn(*odbc, statement);
     if (c.allColumns) {
@@ -366,6 +380,9 @@ TEST_P(CatalogueOnBackends, OracleTextRunsOnSqliteUnlessThereIsAPortableOne) {
     const TStatementCase& c = GetParam();
     const TStatement statement = SampleStatement(c.id);
     auto sqlite = OpenSqliteSession(snapshot_->File().string());
+    if (c.inTransaction)
+        sqlite->Execute(
+            CatalogueStatement(TStatementId::ReadTransaction).Text(TSqlDialect::Portable));
     const std::string& oracle = statement.Text(TSqlDialect::Oracle);
     if (statement.Text(TSqlDialect::Portable) == oracle) {
         EXPECT_NO_THROW(sqlite->Execute(oracle));

@@ -43,7 +43,7 @@ TEST(StatementCatalogue, OneEntryPerIdInOrderEachWithItsOwnName) {
                 << "the portable text takes the value where the Oracle text does";
         }
     }
-    EXPECT_EQ(index, static_cast<size_t>(TStatementId::LocalIndexes) + 1);
+    EXPECT_EQ(index, static_cast<size_t>(TStatementId::EndTransaction) + 1);
 }
 
 TEST(StatementCatalogue, StatementsWithoutValueAreTheLinesAsWritten) {

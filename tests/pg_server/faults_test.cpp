@@ -1,5 +1,6 @@
-// Faults of a real server through psqlODBC: a refused logon, no server, the server
-// stopped or killed while a section is read, a dictionary table dropped during the run.
+// Faults of a real server through psqlODBC: a refused logon, no server, a server that never
+// answers the logon or a statement, the server stopped or killed while a section is read, a
+// dictionary table dropped during the run.
 // Each ends with its message and status; nothing is reported as done, and the lines
 // written before the fault stay as an undisturbed run wrote them.
 #include <arpa/inet.h>
@@ -42,24 +43,6 @@ INSERT INTO USER_SOURCE VALUES ('P_A', 'PROCEDURE', 1, 'PROCEDURE P_A IS BEGIN N
   ('P_B', 'PROCEDURE', 1, 'PROCEDURE P_B IS BEGIN NULL; END;'),
   ('P_C', 'PROCEDURE', 1, 'PROCEDURE P_C IS BEGIN NULL; END;');
 )sql";
-
-// Makes reading P_B's source wait while another session holds advisory lock 4242: its
-// rows pass through a function that takes the lock shared. Its cost puts it after every
-// other condition, so the queries of other sections never call it.
-std::string HoldAtProcedureB(const std::string& schema) {
-    return "ALTER TABLE " + schema + ".user_source RENAME TO user_source_rows;\n" +
-           "CREATE FUNCTION " + schema +
-           ".wait_for_test() RETURNS boolean LANGUAGE plpgsql VOLATILE COST 100000 AS $$\n"
-           "BEGIN PERFORM pg_advisory_lock_shared(4242); PERFORM pg_advisory_unlock_shared(4242);\n"
-           "RETURN true; END $$;\n"
-           "CREATE VIEW " +
-           schema + ".user_source AS SELECT * FROM " + schema +
-           ".user_source_rows WHERE name <> 'P_B' OR " + schema +
-           ".wait_for_test();\n"
-           "GRANT SELECT ON " +
-           schema + ".user_source TO PUBLIC;\nGRANT EXECUTE ON FUNCTION " + schema +
-           ".wait_for_test() TO PUBLIC;\n";
-}
 
 // Waits until the count the query gives is not 0; false after 30 seconds.
 bool CountBecomesNonZero(const test::PgServer& server, const std::string& countQuery) {
@@ -129,6 +112,79 @@ INSTANTIATE_TEST_SUITE_P(
                       LogonCase{"NoServerListening", false, "Connection refused"}),
     test::CaseName());
 
+// --- Time limits ------------------------------------------------------------------------------
+
+// A port on the loopback interface that takes connections (the system completes them) and
+// never answers.
+class TSilentServer {
+  public:
+    TSilentServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 ||
+            bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(socket_, 8) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("cannot listen on the loopback interface");
+        }
+        port_ = std::to_string(ntohs(address.sin_port));
+    }
+    ~TSilentServer() { close(socket_); }
+    TSilentServer(const TSilentServer&) = delete;
+    TSilentServer& operator=(const TSilentServer&) = delete;
+    const std::string& Port() const { return port_; }
+
+  private:
+    int socket_;
+    std::string port_;
+};
+
+TEST(PgTimeoutTest, ALogonThatNeverAnswersGivesUpWithTheLogonError) {
+    const TSilentServer silent;
+    const std::string dataSource =
+        test::PgOdbcIniEnvironment::SetDataSource(silent.Port(), "public");
+    test::TempDir dir;
+    const test::CliResult result = test::RunCommandLine(
+        {"--user", "DEMO", "--service", dataSource, "--output", (dir / "out.sql").string(),
+         "--password-stdin", "--logon-timeout", "1"},
+        "pw\n");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.starts_with(kLogonError)) << result.err;
+    EXPECT_NE(result.err.find("timeout expired"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(dir / "out.sql"));
+}
+
+// The stored source is locked by another session: the first statement that reads it waits
+// until the limit, then the run stops with the output error, the tables written.
+TEST(PgTimeoutTest, AStatementThatNeverAnswersStopsTheRunWithTheOutputError) {
+    const test::PgServer& server = test::PgServer::Shared();
+    const test::TestSnapshot snapshot(kDictionary);
+    server.Load(snapshot.File(), "timeout_lock");
+    server.AddLogin("demo");
+    const std::string dataSource =
+        test::PgOdbcIniEnvironment::SetDataSource(server, "timeout_lock");
+    test::PgSession holder(server);
+    holder.Send("BEGIN; LOCK TABLE timeout_lock.user_source IN ACCESS EXCLUSIVE MODE;");
+    ASSERT_TRUE(CountBecomesNonZero(
+        server,
+        "SELECT count(*) FROM pg_locks WHERE mode = 'AccessExclusiveLock' AND relation = "
+        "'timeout_lock.user_source'::regclass AND granted"));
+    test::TempDir dir;
+    const test::CliResult result = test::RunCommandLine(
+        {"--user", "demo", "--service", dataSource, "--output", (dir / "out.sql").string(),
+         "--password-stdin", "--query-timeout", "1"},
+        server.Password() + "\n");
+    holder.Send("ROLLBACK;");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.starts_with("出力中にエラーが発生しました。")) << result.err;
+    EXPECT_NE(result.err.find("statement timeout"), std::string::npos) << result.err;
+    const std::string script = ReadFileBytes(dir / "out.sql");
+    EXPECT_TRUE(script.starts_with(kHeaderStart));
+    EXPECT_NE(script.find("CREATE TABLE EMP (\r\n"), std::string::npos);
+}
+
 // --- During the run --------------------------------------------------------------------------
 
 enum class Fault { StopFast, Kill, DropTable };
@@ -159,9 +215,9 @@ TEST_P(PgRunFaultTest, OutputErrorWithTheReasonAndTheLinesBefore) {
     const test::PgServer& server = own ? own->Server() : test::PgServer::Shared();
     const std::string schema = c.fault == Fault::DropTable ? "fault_drop" : "fault_stop";
     server.Load(snapshot_.File(), schema);
-    if (c.fault != Fault::DropTable) server.Psql(HoldAtProcedureB(schema));
     server.AddLogin("demo");
-    const std::string dataSource = test::PgOdbcIniEnvironment::SetDataSource(server, schema);
+    // A row a round trip: the fault comes between two rows of the procedures.
+    const std::string dataSource = test::PgOdbcIniEnvironment::SetDataSource(server, schema, 1);
 
     // What an undisturbed run writes, without the lines that hold the time.
     ui.files = {dir_ / "complete.sql"};
@@ -178,27 +234,22 @@ TEST_P(PgRunFaultTest, OutputErrorWithTheReasonAndTheLinesBefore) {
         ui.whileSelecting = [&] { server.Psql("DROP TABLE " + schema + ".user_source"); };
         end = Run(dataSource, "demo", server.Password());
     } else {
-        // The run waits in the middle of the procedures, P_A written; then the server goes.
-        test::PgSession holder(server);
-        holder.Send("SELECT pg_advisory_lock(4242);");
-        ASSERT_TRUE(CountBecomesNonZero(
-            server, "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted"));
-        bool waited = false;
-        std::thread fault([&] {
-            waited = CountBecomesNonZero(server,
-                                         "SELECT count(*) FROM pg_stat_activity WHERE "
-                                         "wait_event_type = 'Lock' AND wait_event = 'advisory'");
-            if (!waited) {
-                holder.Send("SELECT pg_advisory_unlock(4242);");
-            } else if (c.fault == Fault::StopFast) {
+        // In the middle of the procedures: P_A written, the list about to step to P_B (the
+        // second row the section steps to); then the server goes.
+        int procedureRows = -1;
+        ui.whenSectionStarts = [&](TSection section) {
+            if (section == TSection::ProcAndFunc) procedureRows = 0;
+        };
+        ui.whenRowRead = [&] {
+            if (procedureRows < 0 || ++procedureRows != 2) return;
+            if (c.fault == Fault::StopFast) {
                 own->StopFast();
             } else {
                 own->Kill();
             }
-        });
+        };
         end = Run(dataSource, "demo", server.Password());
-        fault.join();
-        ASSERT_TRUE(waited) << "the run never waited at P_B";
+        EXPECT_GE(procedureRows, 2) << "the run never reached P_B";
     }
     EXPECT_EQ(end, TRunEnd::WriteFailed);
     EXPECT_FALSE(ShowedCompletion());
@@ -219,11 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, PgRunFaultTest,
     ::testing::Values(
         RunFaultCase{"FastShutdown", Fault::StopFast,
-                     "The statement failed: [57P01] FATAL: terminating connection due to "
+                     "Cannot fetch a row: [57P01] FATAL: terminating connection due to "
                      "administrator command",
                      "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
         RunFaultCase{"Killed", Fault::Kill,
-                     "The statement failed: [08S01] server closed the connection unexpectedly",
+                     "Cannot fetch a row: [08S01] server closed the connection unexpectedly",
                      "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
         RunFaultCase{"TableDropped", Fault::DropTable,
                      "The statement failed: [42P01] ERROR: relation \"user_source\" does not exist",

@@ -7,12 +7,16 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "codepage.h"
 #include "exception.h"
 #include "golden_fixtures.h"
+#include "query.h"
 #include "script_file.h"
+#include "script_format.h"
 #include "snapshot.h"
 #include "statement_catalogue.h"
 
@@ -216,6 +220,157 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSourceLinesTest, testing::ValuesIn(kSource
                              return info.param.name;
                          });
 
+// The way each object's lines were read before the sections streamed them: the list,
+// then one source statement per listed name. The streamed sections must write the same.
+struct TPerObjectMember {
+    TSection section;
+    const char* nameField;
+    void (*setListSQL)(TADOQuery&);
+    void (*setSourceSQL)(TADOQuery&, const std::string&);
+    bool terminatorForEmptySource;
+};
+
+const TPerObjectMember kPerObject[] = {
+    {TSection::Types, "NAME", SetTypeListSQL, SetTypeSourceSQL, true},
+    {TSection::TypeBodies, "NAME", SetTypeBodyListSQL, SetTypeBodySourceSQL, true},
+    {TSection::ProcAndFunc, "OBJECT_NAME", SetProcListSQL, SetProcSourceSQL, false},
+    {TSection::Packages, "NAME", SetPackageListSQL, SetPackageSourceSQL, false},
+    {TSection::PackageBodies, "NAME", SetPackageBodyListSQL, SetPackageBodySourceSQL, false},
+    {TSection::Triggers, "TRIGGER_NAME", SetTriggerListSQL, SetTriggerSourceSQL, false},
+};
+
+size_t WritePerObject(TScriptFile& file, const TPerObjectMember& m, TestDatabase& db) {
+    WriteSectionOpening(file, m.section);
+    m.setListSQL(db.Qry3);
+    db.Qry3.Open();
+    size_t written = 0;
+    for (db.Qry3.First(); !db.Qry3.Eof(); db.Qry3.Next()) {
+        const std::string name = db.Qry3.FieldByName(m.nameField).AsString();
+        m.setSourceSQL(db.Qry, name);
+        db.Qry.Open();
+        db.Qry.First();
+        if (db.Qry.IsEmpty() && !m.terminatorForEmptySource) continue;
+        if (!db.Qry.IsEmpty()) ++written;
+        std::string line = "CREATE OR REPLACE ";
+        for (; !db.Qry.Eof(); db.Qry.Next()) {
+            line += db.Qry.FieldByName("TEXT").AsString();
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            file.WriteLine(line);
+            line.clear();
+        }
+        file.WriteLine("/");
+        file.WriteEmptyLine();
+    }
+    return written;
+}
+
+// Rows of every kind under one name.
+std::string UnitRows(const std::string& nameSql, std::initializer_list<std::string> texts) {
+    std::string sql;
+    for (const char* type :
+         {"TYPE", "TYPE BODY", "PROCEDURE", "PACKAGE", "PACKAGE BODY", "TRIGGER"}) {
+        int line = 0;
+        for (const std::string& text : texts) {
+            sql += "INSERT INTO USER_SOURCE VALUES (" + nameSql + ", '" + type + "', " +
+                   std::to_string(++line) + ", " + text + ");";
+        }
+    }
+    sql += "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES (" + nameSql + ");";
+    sql += "INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES (" + nameSql + ");";
+    return sql;
+}
+
+struct TSameAsPerObjectCase {
+    const char* name;
+    std::string sql;
+};
+
+void PrintTo(const TSameAsPerObjectCase& c, std::ostream* os) { *os << c.name; }
+
+const TSameAsPerObjectCase kSameAsPerObject[] = {
+    {"SchemaObjects", kSchemaObjects},
+    {"Japanese", test::kJapaneseProcedure},
+    {"NoObjects", ""},
+    // Listed, but the source statement finds nothing under the name: procedures that are
+    // packages, triggers without source, names the code page turns into "?".
+    {"ListedWithoutSource",
+     std::string(kSchemaObjects) +
+         "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES ('A_NONE'), ('Z_NONE');"
+         "INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES ('A_NONE'), ('Z_NONE');" +
+         UnitRows("'T_😀'", {"'X' || char(10)", "'END;'"}) + UnitRows("'T_😁'", {"'Y'"})},
+    // An empty name listed and with source rows; a procedure listed without a name.
+    {"EmptyAndNullNames", std::string(kSchemaObjects) +
+                              UnitRows("''", {"'EMPTY' || char(10)", "'END;'"}) +
+                              "INSERT INTO USER_PROCEDURES (OBJECT_NAME) VALUES (NULL);"},
+    {"ListedTwice",
+     std::string(kSchemaObjects) +
+         "INSERT INTO USER_TRIGGERS (TRIGGER_NAME) VALUES ('TRG_EMP'), ('TRG_NONE'), "
+         "('TRG_NONE');"},
+    // Line breaks inside lines, lines without a line feed, a NULL text, CR LF ends.
+    {"LineShapes", UnitRows("'U_LINES'", {"'A' || char(10) || 'B' || char(13) || 'C' || char(10)",
+                                          "'NO LINE FEED'", "NULL", "'CRLF' || char(13, 10)",
+                                          "char(10)", "'LAST'"})},
+    // Names the code page gives as the same text, or with a "?" of their own.
+    {"NamesTheCodePageMerges",
+     UnitRows("'W_〜'", {"'WAVE DASH'"}) + UnitRows("'W_～'", {"'FULLWIDTH TILDE'"}) +
+         UnitRows("'Y_¥'", {"'YEN'"}) + UnitRows("'Y_\\'", {"'BACKSLASH'"}) +
+         UnitRows("'Q_?'", {"'QUESTION'"}) + UnitRows("'Q_😀'", {"'EMOJI'"})},
+    // Byte order and name order apart: lower case, Japanese and half-width kana.
+    {"NamesOfEveryScript", UnitRows("'b_lower'", {"'LOWER'"}) + UnitRows("'B_UPPER'", {"'UPPER'"}) +
+                               UnitRows("'ｶﾅ'", {"'HALF'"}) + UnitRows("'漢字'", {"'KANJI'"}) +
+                               UnitRows("'かな'", {"'KANA'"}) + UnitRows("'_'", {"'UNDERSCORE'"})},
+};
+
+class StoredSourceSameAsPerObjectTest
+    : public testing::TestWithParam<std::tuple<TSameAsPerObjectCase, CodePage>> {
+  protected:
+    void TearDown() override { SetAnsiCodePage(CodePage::Cp932); }
+};
+
+TEST_P(StoredSourceSameAsPerObjectTest, EverySectionWritesWhatPerObjectReadsWrote) {
+    const auto& [c, page] = GetParam();
+    SetAnsiCodePage(page);
+    for (const TPerObjectMember& m : kPerObject) {
+        SCOPED_TRACE(SectionInfo(m.section).banner);
+        const TWritten before = test::WriteOnSnapshot(
+            c.sql,
+            [&m](TScriptFile& file, TestDatabase& db) { return WritePerObject(file, m, db); });
+        const TWritten now = WriteFrom(c.sql, m.section);
+        EXPECT_EQ(now.bytes, before.bytes);
+        EXPECT_EQ(now.count, before.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StoredSourceSameAsPerObjectTest,
+    testing::Combine(testing::ValuesIn(kSameAsPerObject),
+                     testing::Values(CodePage::Cp932, CodePage::Utf8)),
+    [](const testing::TestParamInfo<std::tuple<TSameAsPerObjectCase, CodePage>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == CodePage::Cp932 ? "Cp932" : "Utf8");
+    });
+
+// However many objects, a section sends its list and its lines: two statements.
+TEST(StoredSourceTest, EachSectionSendsTwoStatementsWhateverItsSize) {
+    for (const int objects : {1, 30}) {
+        std::string sql;
+        for (int i = 0; i < objects; ++i)
+            sql += UnitRows("'U_" + std::to_string(i) + "'", {"'A' || char(10)", "'END;'"});
+        TestSnapshot snap(sql);
+        TestDatabase db(snap);
+        std::vector<std::string> sent;
+        db.ADOConnection.SetStatementLog([&](const std::string& text) { sent.push_back(text); });
+        TempDir dir;
+        TScriptFile file(dir / "out.sql");
+        for (const TPerObjectMember& m : kPerObject) {
+            sent.clear();
+            EXPECT_EQ(WriteStoredSource(file, m.section, db.Qry, db.Qry3),
+                      static_cast<size_t>(objects));
+            EXPECT_EQ(sent.size(), 2u) << SectionInfo(m.section).banner;
+        }
+    }
+}
+
 TEST(StoredSourceTest, JapaneseSourceAndNameAreWrittenInTheAnsiCodePage) {
     const TWritten out = WriteFrom(test::kJapaneseProcedure, TSection::ProcAndFunc);
     EXPECT_EQ(out.bytes, Golden("stored_source_japanese.sql"));
@@ -244,6 +399,12 @@ TEST(StoredSourceTest, StatementTexts) {
          source(TStatementId::PackageBodySource)},
         {SetTriggerListSQL, CatalogueStatement(TStatementId::TriggerList)},
         {[&](TADOQuery& q) { SetTriggerSourceSQL(q, name); }, source(TStatementId::TriggerSource)},
+        {SetTypeSourceLinesSQL, CatalogueStatement(TStatementId::TypeSourceLines)},
+        {SetTypeBodySourceLinesSQL, CatalogueStatement(TStatementId::TypeBodySourceLines)},
+        {SetProcSourceLinesSQL, CatalogueStatement(TStatementId::ProcSourceLines)},
+        {SetPackageSourceLinesSQL, CatalogueStatement(TStatementId::PackageSourceLines)},
+        {SetPackageBodySourceLinesSQL, CatalogueStatement(TStatementId::PackageBodySourceLines)},
+        {SetTriggerSourceLinesSQL, CatalogueStatement(TStatementId::TriggerSourceLines)},
     };
     TestSnapshot snap("");
     TestDatabase db(snap);

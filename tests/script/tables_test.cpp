@@ -109,12 +109,19 @@ TEST(Tables, TypeTextComesFromTheWholeTypeName) {
     EXPECT_EQ(out, want);
 }
 
+// The snapshot schema holds the columns for a VECTOR's shape (23ai); an older
+// snapshot lacks them.
+const char* kWithoutVectorColumns =
+    "ALTER TABLE USER_TAB_COLUMNS DROP COLUMN VECTOR_DIMENSION_COUNT;"
+    "ALTER TABLE USER_TAB_COLUMNS DROP COLUMN VECTOR_DIMENSION_FORMAT;";
+
 TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
     // SDO_GEOMETRY: another user's object type. VECTOR: the snapshot has no vector columns,
     // so its shape is unknown.
     for (const char* type : {"SDO_GEOMETRY", "ADDRESS_T", "VECTOR", ""}) {
         test::TestSnapshot snapshot(
-            std::string(kTable) + "('T','USERS',10,40,NULL,NULL,NULL,NULL,NULL);" + kColumn +
+            std::string(std::string_view(type) == "VECTOR" ? kWithoutVectorColumns : "") + kTable +
+            "('T','USERS',10,40,NULL,NULL,NULL,NULL,NULL);" + kColumn +
             "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL),('T','B',2,'" + type +
             "',1,NULL,NULL,'Y',NULL),('T','C',3,'DATE',7,NULL,NULL,'Y',NULL);");
         test::TestDatabase db(snapshot);
@@ -141,14 +148,9 @@ std::string Doubled(const std::string& text) {
     return out;
 }
 
-// The dictionary's columns for a VECTOR's shape (23ai); a snapshot may add them.
-const char* kVectorColumns =
-    "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_COUNT;"
-    "ALTER TABLE USER_TAB_COLUMNS ADD COLUMN VECTOR_DIMENSION_FORMAT TEXT;";
-
 // One table of the newer built-in types, as a 23ai dictionary lists them.
 std::string NewerTypesDictionary() {
-    return std::string(kVectorColumns) + kTable +
+    return std::string(kTable) +
            "('DOCS','USERS',10,NULL,65536,1048576,1,2147483645,NULL);"
            "INSERT INTO USER_TAB_COLUMNS (TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE, "
            "DATA_LENGTH, NULLABLE, DATA_DEFAULT, VECTOR_DIMENSION_COUNT, VECTOR_DIMENSION_FORMAT) "
@@ -169,7 +171,7 @@ TEST(Tables, NewerBuiltInTypes) {
 
 TEST(Tables, VectorShapesAreReadOnceAndOnlyWhenAVectorIsListed) {
     for (const bool withVector : {false, true}) {
-        test::TestSnapshot snapshot(std::string(kVectorColumns) + kTable +
+        test::TestSnapshot snapshot(std::string(kTable) +
                                     "('T',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);" + kColumn +
                                     "('T','A',1,'DATE',7,NULL,NULL,'Y',NULL)" +
                                     (withVector ? ",('T','V',2,'VECTOR',8200,NULL,NULL,'Y',NULL),"

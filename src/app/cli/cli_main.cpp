@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <tuple>
 
 #include "cli_options.h"
 #include "cli_ui.h"
@@ -13,6 +15,8 @@
 #include "generation_run.h"
 #include "nls_lang.h"
 #include "password_input.h"
+#include "snapshot_command.h"
+#include "timeout_settings.h"
 
 namespace fendrake {
 namespace {
@@ -40,17 +44,12 @@ std::string ExtraSectionWords() {
     return words;
 }
 
-std::string Password(const TCliOptions& options, std::istream& in) {
-    if (options.passwordFromStdin) return ReadPasswordLine(in);
-    if (const char* fromEnvironment = std::getenv("FENDRAKE_PASSWORD")) return fromEnvironment;
-    if (isatty(STDIN_FILENO)) return AskPasswordOnTerminal("Password: ");
-    return {};
-}
-
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    if (argc >= 2 && std::string_view(argv[1]) == "snapshot")
+        return RunSnapshotCommand(argc - 1, argv + 1, in, out, err);
     TCliOptions options;
     std::string sectionList;
     std::string encoding = "cp932";
@@ -78,6 +77,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_flag("--password-stdin", options.passwordFromStdin,
                  "Read the password from the first line of standard input "
                  "(else FENDRAKE_PASSWORD, else asked on the terminal)");
+    std::string logonTimeout, queryTimeout;
+    app.add_option("--logon-timeout", logonTimeout,
+                   "Seconds the logon waits for an ODBC database to answer (default 30; 0 for "
+                   "ever)");
+    app.add_option("--query-timeout", queryTimeout,
+                   "Seconds a statement or fetch waits for an ODBC database to answer (default: "
+                   "for ever)");
     app.add_option("--trace-sql", statementLogPath,
                    "Debugging: also write every statement sent to the database to this file, "
                    "in UTF-8, each ending in ';'")
@@ -99,6 +105,17 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         options.sections = *sections;
     }
     if (allSections) options.sections = EverySection();
+    for (const auto& [name, text, seconds] :
+         {std::tuple{"--logon-timeout", &logonTimeout, &options.logonTimeoutSeconds},
+          std::tuple{"--query-timeout", &queryTimeout, &options.queryTimeoutSeconds}}) {
+        if (app.count(name) == 0) continue;
+        const std::optional<unsigned> value = ParseTimeoutSeconds(*text);
+        if (!value) {
+            err << name << ": '" << *text << "' is not a number of seconds (0 or more)\n";
+            return kExitUsage;
+        }
+        *seconds = *value;
+    }
     options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
     SetAnsiCodePage(options.encoding);
 
@@ -106,8 +123,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     if (const std::string note = UseClientCharacterSet(); !note.empty() && !options.quiet)
         err << "fendrake-cli: " << note << std::endl;
 
-    const std::string password = Password(options, in);
+    const std::string password = CommandLinePassword(options.passwordFromStdin, in);
     TDictionarySession session;
+    session.ADOConnection.ConnectionTimeout = options.logonTimeoutSeconds;
+    session.ADOConnection.CommandTimeout = options.queryTimeoutSeconds;
     std::ofstream statementLog;
     if (!statementLogPath.empty()) {
         statementLog.open(statementLogPath, std::ios::binary | std::ios::trunc);

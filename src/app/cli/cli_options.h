@@ -18,6 +18,8 @@ struct TCliOptions {
     bool force = false;
     bool quiet = false;
     bool passwordFromStdin = false;
+    unsigned logonTimeoutSeconds = 30;
+    unsigned queryTimeoutSeconds = 0;  // 0: for ever
 };
 
 // Reads a --sections list ("tables,indexes"); an empty list selects nothing. The order

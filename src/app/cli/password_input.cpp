@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace fendrake {
@@ -59,6 +60,13 @@ std::string AskPasswordOnTerminal(const char* prompt) {
     std::fputc('\n', tty.get());
     if (!password.empty() && password.back() == '\r') password.pop_back();
     return password;
+}
+
+std::string CommandLinePassword(bool fromStdin, std::istream& in) {
+    if (fromStdin) return ReadPasswordLine(in);
+    if (const char* fromEnvironment = std::getenv("FENDRAKE_PASSWORD")) return fromEnvironment;
+    if (isatty(STDIN_FILENO)) return AskPasswordOnTerminal("Password: ");
+    return {};
 }
 
 }  // namespace fendrake

@@ -8,6 +8,10 @@ namespace fendrake {
 // The first line of the stream, without its line end.
 std::string ReadPasswordLine(std::istream& in);
 
+// The password by the command line's rules: the first line of the stream with
+// --password-stdin, else FENDRAKE_PASSWORD, else asked on the terminal, else empty.
+std::string CommandLinePassword(bool fromStdin, std::istream& in);
+
 // Asks on the controlling terminal with echo off; empty when there is no terminal.
 std::string AskPasswordOnTerminal(const char* prompt);
 

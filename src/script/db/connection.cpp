@@ -17,7 +17,10 @@ void TADOConnection::SetConnected(bool value) {
 
 void TADOConnection::Open() {
     if (session_ != nullptr) return;
-    session_ = OpenSession(ParseConnectionString(connectionString_));
+    TLogonParams params = ParseConnectionString(connectionString_);
+    params.loginTimeoutSeconds = ConnectionTimeout;
+    params.queryTimeoutSeconds = CommandTimeout;
+    session_ = OpenSession(params);
 }
 
 void TADOConnection::Close() {

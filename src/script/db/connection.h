@@ -10,6 +10,7 @@
 namespace fendrake {
 
 class TADOQuery;
+class TReadTransaction;
 
 // The database connection. Opening a query connects it when it is closed;
 // setting Connected to false closes every open query on it.
@@ -22,6 +23,11 @@ class TADOConnection {
 
     const std::string& ConnectionString() const { return connectionString_; }
     void SetConnectionString(std::string value) { connectionString_ = std::move(value); }
+
+    // Seconds the logon, and each statement or fetch, may wait for an answer from an ODBC
+    // database before they fail; 0 waits for ever. Read when the connection opens.
+    unsigned ConnectionTimeout = 30;
+    unsigned CommandTimeout = 0;
 
     // Always off: no logon dialog is ever shown.
     bool LoginPrompt() const { return false; }
@@ -45,6 +51,7 @@ class TADOConnection {
 
   private:
     friend class TADOQuery;
+    friend class TReadTransaction;
     void Attach(TADOQuery* query) { queries_.insert(query); }
     void Detach(TADOQuery* query) { queries_.erase(query); }
 

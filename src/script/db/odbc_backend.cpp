@@ -130,7 +130,16 @@ struct TOdbcConnection {
     TOdbcHandle environment{SQL_HANDLE_ENV, SQL_NULL_HANDLE, 0};
     std::unique_ptr<TOdbcHandle> connection;
     TSqlDialect dialect = TSqlDialect::Portable;
+    unsigned queryTimeoutSeconds = 0;
 };
+
+// Sets a time limit in seconds. A driver that cannot keep one keeps none: the run goes
+// on as it would without it.
+void SetTimeout(SQLRETURN (*set)(SQLHANDLE, SQLINTEGER, SQLPOINTER, SQLINTEGER), SQLHANDLE handle,
+                SQLINTEGER attribute, unsigned seconds) {
+    set(handle, attribute, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(seconds)),
+        SQL_IS_UINTEGER);
+}
 
 class TOdbcCursor : public TCursorBackend {
   public:
@@ -138,6 +147,9 @@ class TOdbcCursor : public TCursorBackend {
         : connection_(std::move(connection)),
           statement_(SQL_HANDLE_STMT, connection_->connection->Get(), SQL_HANDLE_DBC),
           sql_(sql) {
+        if (connection_->queryTimeoutSeconds > 0)
+            SetTimeout(SQLSetStmtAttr, statement_.Get(), SQL_ATTR_QUERY_TIMEOUT,
+                       connection_->queryTimeoutSeconds);
         std::u16string text = ToOdbcText(sql);
         const SQLRETURN rc = SQLExecDirectW(statement_.Get(), OdbcPointer(text),
                                             static_cast<SQLINTEGER>(text.size()));
@@ -247,7 +259,41 @@ class TOdbcSession : public TSessionBackend {
         return std::make_unique<TOdbcCursor>(connection_, sql);
     }
 
+    // Oracle's read-only transaction; other databases are read as they go.
+    bool HasReadTransaction() const override { return connection_->dialect == TSqlDialect::Oracle; }
+
+    void BeginReadTransaction(const std::string& sql) override {
+        // With autocommit on, the driver would end the transaction with the statement.
+        SetAutocommit(false);
+        try {
+            Execute(sql);
+        } catch (const EDatabaseError&) {
+            SQLEndTran(SQL_HANDLE_DBC, Connection(), SQL_ROLLBACK);
+            SetAutocommit(true);
+            throw;
+        }
+    }
+
+    void EndReadTransaction(const std::string& /*sql*/) noexcept override {
+        SQLEndTran(SQL_HANDLE_DBC, Connection(), SQL_COMMIT);
+        SQLSetConnectAttr(Connection(), SQL_ATTR_AUTOCOMMIT,
+                          reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(SQL_AUTOCOMMIT_ON)),
+                          SQL_IS_UINTEGER);
+    }
+
   private:
+    SQLHANDLE Connection() const { return connection_->connection->Get(); }
+
+    void SetAutocommit(bool on) {
+        const SQLRETURN rc = SQLSetConnectAttr(Connection(), SQL_ATTR_AUTOCOMMIT,
+                                               reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(
+                                                   on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                                               SQL_IS_UINTEGER);
+        if (!SQL_SUCCEEDED(rc))
+            throw EDatabaseError("Cannot set autocommit: " +
+                                 connection_->connection->ErrorText(rc));
+    }
+
     std::shared_ptr<const TOdbcConnection> connection_;
 };
 
@@ -292,6 +338,9 @@ std::unique_ptr<TSessionBackend> OpenOdbcSession(const TLogonParams& params) {
     }
     auto handle = std::make_unique<TOdbcHandle>(SQL_HANDLE_DBC, connection->environment.Get(),
                                                 SQL_HANDLE_ENV);
+    SetTimeout(SQLSetConnectAttr, handle->Get(), SQL_ATTR_LOGIN_TIMEOUT,
+               params.loginTimeoutSeconds);
+    connection->queryTimeoutSeconds = params.queryTimeoutSeconds;
     rc = SQLConnectW(handle->Get(), OdbcPointer(dataSource),
                      static_cast<SQLSMALLINT>(dataSource.size()), OdbcPointer(userId),
                      static_cast<SQLSMALLINT>(userId.size()), OdbcPointer(password),

@@ -2,6 +2,13 @@
 
 namespace fendrake {
 
+void TSessionBackend::EndReadTransaction(const std::string& sql) noexcept {
+    try {
+        Execute(sql);
+    } catch (...) {
+    }
+}
+
 std::unique_ptr<TSessionBackend> OpenSession(const TLogonParams& params) {
     constexpr std::string_view kSnapshotPrefix = "sqlite:";
     if (params.dataSource.starts_with(kSnapshotPrefix)) {

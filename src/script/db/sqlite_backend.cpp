@@ -155,6 +155,7 @@ class TSqliteSession : public TSessionBackend {
     }
 
     TSqlDialect Dialect() const override { return TSqlDialect::Portable; }
+    bool HasReadTransaction() const override { return true; }
 
     std::unique_ptr<TCursorBackend> Execute(const std::string& sql) override {
         const std::string utf8 = AnsiToUtf8(sql);

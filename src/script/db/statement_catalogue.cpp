@@ -10,6 +10,9 @@ namespace {
 std::vector<TCatalogueEntry> MakeCatalogue() {
     using enum TStatementId;
     return {
+        // The run reads at one point in time. SQLite takes no SET TRANSACTION: its BEGIN
+        // opens a read transaction at the first read.
+        {ReadTransaction, "read transaction", {"SET TRANSACTION READ ONLY"}, {"BEGIN"}},
         {Instance, "instance", {"select * from V$INSTANCE"}, {}},
         {Tables,
          "tables",
@@ -126,6 +129,13 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          "type source",
          {"select * from USER_SOURCE WHERE TYPE = 'TYPE'", "AND NAME = ?", "ORDER BY LINE"},
          {}},
+        // Every line of the kind in one statement, beside the list: each object takes its
+        // lines as the rows stream past.
+        {TypeSourceLines,
+         "type source lines",
+         {"select NAME, TYPE, LINE, TEXT from USER_SOURCE WHERE TYPE = 'TYPE'",
+          "ORDER BY NAME, LINE"},
+         {}},
         {TypeBodyList,
          "type body list",
          {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'TYPE BODY' ORDER BY NAME"},
@@ -133,6 +143,11 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
         {TypeBodySource,
          "type body source",
          {"select * from USER_SOURCE WHERE TYPE = 'TYPE BODY'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {TypeBodySourceLines,
+         "type body source lines",
+         {"select NAME, TYPE, LINE, TEXT from USER_SOURCE WHERE TYPE = 'TYPE BODY'",
+          "ORDER BY NAME, LINE"},
          {}},
         {ProcList,
          "procedure list",
@@ -143,6 +158,15 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          {"select TEXT from USER_SOURCE", "where NAME = ? and TYPE IN ('PROCEDURE','FUNCTION')",
           "order by LINE"},
          {}},
+        // Procedures and triggers are listed from views of their own: each listed name comes
+        // with its lines, or once with TYPE NULL when it has none.
+        {ProcSourceLines,
+         "procedure source lines",
+         {"select L.OBJECT_NAME AS NAME, S.TYPE, S.LINE, S.TEXT",
+          "from (select DISTINCT OBJECT_NAME from USER_PROCEDURES) L LEFT JOIN USER_SOURCE S",
+          "ON S.NAME = L.OBJECT_NAME and S.TYPE IN ('PROCEDURE','FUNCTION')",
+          "ORDER BY L.OBJECT_NAME, S.LINE"},
+         {}},
         {PackageList,
          "package list",
          {"select DISTINCT NAME from USER_SOURCE WHERE TYPE = 'PACKAGE' ORDER BY NAME"},
@@ -150,6 +174,11 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
         {PackageSource,
          "package source",
          {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE'", "AND NAME = ?", "ORDER BY LINE"},
+         {}},
+        {PackageSourceLines,
+         "package source lines",
+         {"select NAME, TYPE, LINE, TEXT from USER_SOURCE WHERE TYPE = 'PACKAGE'",
+          "ORDER BY NAME, LINE"},
          {}},
         {PackageBodyList,
          "package body list",
@@ -159,6 +188,11 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          "package body source",
          {"select * from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'", "AND NAME = ?", "ORDER BY LINE"},
          {}},
+        {PackageBodySourceLines,
+         "package body source lines",
+         {"select NAME, TYPE, LINE, TEXT from USER_SOURCE WHERE TYPE = 'PACKAGE BODY'",
+          "ORDER BY NAME, LINE"},
+         {}},
         {TriggerList,
          "trigger list",
          {"select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME"},
@@ -166,6 +200,12 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
         {TriggerSource,
          "trigger source",
          {"select TEXT from USER_SOURCE", "where NAME = ? and TYPE = 'TRIGGER'", "order by LINE"},
+         {}},
+        {TriggerSourceLines,
+         "trigger source lines",
+         {"select L.TRIGGER_NAME AS NAME, S.TYPE, S.LINE, S.TEXT",
+          "from (select DISTINCT TRIGGER_NAME from USER_TRIGGERS) L LEFT JOIN USER_SOURCE S",
+          "ON S.NAME = L.TRIGGER_NAME and S.TYPE = 'TRIGGER'", "ORDER BY L.TRIGGER_NAME, S.LINE"},
          {}},
         {Synonyms,
          "synonyms",
@@ -255,6 +295,8 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          "local indexes",
          {"SELECT INDEX_NAME, TABLE_NAME FROM USER_PART_INDEXES WHERE LOCALITY = 'LOCAL'"},
          {}},
+        // Ends the read transaction (through ODBC, the driver's own commit call).
+        {EndTransaction, "end of transaction", {"COMMIT"}, {}},
     };
 }
 

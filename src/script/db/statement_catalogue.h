@@ -10,6 +10,7 @@ namespace fendrake {
 
 // Every statement the program sends to the dictionary, in the order of the script's parts.
 enum class TStatementId {
+    ReadTransaction,
     Instance,
     Tables,
     ViewTexts,
@@ -28,16 +29,22 @@ enum class TStatementId {
     Sequences,
     TypeList,
     TypeSource,
+    TypeSourceLines,
     TypeBodyList,
     TypeBodySource,
+    TypeBodySourceLines,
     ProcList,
     ProcSource,
+    ProcSourceLines,
     PackageList,
     PackageSource,
+    PackageSourceLines,
     PackageBodyList,
     PackageBodySource,
+    PackageBodySourceLines,
     TriggerList,
     TriggerSource,
+    TriggerSourceLines,
     Synonyms,
     Privileges,
     // Extra statements, each sent at most once a run and only where its facts are needed.
@@ -54,6 +61,7 @@ enum class TStatementId {
     PartitionKeyColumns,
     TablePartitions,
     LocalIndexes,
+    EndTransaction,
 };
 
 // Which of a statement's texts a database runs: Oracle's own, or the portable one in

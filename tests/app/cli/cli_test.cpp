@@ -155,8 +155,10 @@ TEST_F(CliTest, TraceSqlWritesEachStatementAsSent) {
     const auto Sent = [](TStatementId id) {
         return CatalogueStatement(id).Text(TSqlDialect::Portable) + ";\n";
     };
-    EXPECT_TRUE(sent.starts_with(Sent(TStatementId::Tables))) << sent.substr(0, 80);
-    EXPECT_TRUE(sent.ends_with(";\n"));
+    // All of it in one read transaction, the tables query first.
+    EXPECT_TRUE(sent.starts_with(Sent(TStatementId::ReadTransaction) + Sent(TStatementId::Tables)))
+        << sent.substr(0, 80);
+    EXPECT_TRUE(sent.ends_with(Sent(TStatementId::EndTransaction)));
     size_t sequences = 0;
     for (size_t at = sent.find(Sent(TStatementId::Sequences)); at != std::string::npos;
          at = sent.find(Sent(TStatementId::Sequences), at + 1)) {
@@ -204,10 +206,11 @@ TEST_F(CliTest, ExtraSectionsReadWithAFixedNumberOfStatements) {
         script.find("ALTER TABLE EMP ADD CONSTRAINT FK19 FOREIGN KEY (ID) REFERENCES EMP (ID);"),
         std::string::npos);
     const std::string sent = test::ReadFileBytes(trace);
-    // The tables query at logon, the instance, four for the views, three for the keys.
+    // The read transaction's start, the tables query at logon, the instance, four for the
+    // views, three for the keys, the transaction's end.
     EXPECT_EQ(
         std::count(sent.begin(), sent.end(), '\n') - std::count(sent.begin(), sent.end(), '\r'),
-        2 + 4 + 3)
+        1 + 2 + 4 + 3 + 1)
         << sent;
 }
 
