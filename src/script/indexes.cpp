@@ -1,11 +1,33 @@
 #include "indexes.h"
 
+#include "index_kinds.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
 #include "statement_lines.h"
 
 namespace fendrake {
+namespace {
+
+std::string CreateLine(const std::string& index, bool unique, const TIndexKind* kind,
+                       const std::string& table) {
+    const char* create = unique           ? "CREATE UNIQUE INDEX "
+                         : IsBitmap(kind) ? "CREATE BITMAP INDEX "
+                                          : "CREATE INDEX ";
+    return create + index + " ON " + table + "(";
+}
+
+// The column's line: a function-based index's expression in place of its hidden column.
+std::string ColumnLine(const std::string& column,
+                       const std::map<long, TIndexExpression>* expressions, long position) {
+    if (expressions == nullptr) return column;
+    const auto expression = expressions->find(position);
+    if (expression == expressions->end()) return column;
+    return LineBreaksToSpaces(expression->second.text) +
+           (expression->second.descending ? " DESC" : "");
+}
+
+}  // namespace
 
 void SetIndexesSQL(TADOQuery& query) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Indexes));
@@ -13,6 +35,10 @@ void SetIndexesSQL(TADOQuery& query) {
 
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {
     WriteSectionOpening(file, TSection::Indexes);
+    // Read before the described statement takes the query; both hold only the indexes
+    // that have something to add.
+    const TIndexKinds kinds = ReadIndexKinds(Qry3);
+    const TIndexExpressions allExpressions = ReadIndexExpressions(Qry3);
     SetIndexesSQL(Qry3);
     Qry3.Open();
     Qry3.First();
@@ -20,19 +46,28 @@ size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {
     while (!Qry3.Eof()) {
         const std::string index = Qry3.FieldByName("INDEX_NAME").AsString();
         const bool unique = Qry3.FieldByName("UNIQUENESS").AsString() == "UNIQUE";
-        file.WriteLine((unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + index + " ON " +
-                       Qry3.FieldByName("TABLE_NAME").AsString() + "(");
+        const TIndexKind* kind = FindIndexKind(kinds, index);
+        const auto found = allExpressions.find(index);
+        const auto* expressions = found == allExpressions.end() ? nullptr : &found->second;
+        file.WriteLine(CreateLine(index, unique, kind, Qry3.FieldByName("TABLE_NAME").AsString()));
         ++indexes;
-        for (bool first = true;; first = false) {
-            if (!first) file.WriteLine(",");
-            file.WriteLine(Qry3.FieldByName("COLUMN_NAME").AsString());
+        for (long position = 1;; ++position) {
+            if (position > 1) file.WriteLine(",");
+            file.WriteLine(
+                ColumnLine(Qry3.FieldByName("COLUMN_NAME").AsString(), expressions, position));
             const std::string tablespace = Qry3.FieldByName("TABLESPACE_NAME").AsString();
             std::optional<std::string> storage = StorageLine(Qry3);
             Qry3.Next();
             if (!Qry3.Eof() && Qry3.FieldByName("INDEX_NAME").AsString() == index) continue;
             TStatementEnd end;
-            end.Add(tablespace.empty() ? ")" : ") TABLESPACE " + tablespace);
-            end.SetStorage(std::move(storage));
+            if (IsDomain(kind)) {
+                // The index type keeps its own storage.
+                end.Add(")" + DomainClause(*kind));
+            } else {
+                end.Add((tablespace.empty() ? ")" : ") TABLESPACE " + tablespace) +
+                        IndexAttributes(kind));
+                end.SetStorage(std::move(storage));
+            }
             end.WriteTo(file);
             if (!Qry3.Eof()) file.WriteBlankLine();
             break;

@@ -1,5 +1,6 @@
 #include "primary_keys.h"
 
+#include "index_kinds.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -11,8 +12,9 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2) {
     SetUpQuery(Qry2, CatalogueStatement(TStatementId::PrimaryKeys));
 }
 
-size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
     WriteSectionOpening(file, TSection::PrimaryKeys);
+    const TIndexKinds kinds = ReadIndexKinds(Qry3);
     Qry2.Open();
     Qry2.First();
     size_t keys = 0;
@@ -32,8 +34,14 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
             }
             // The group's last row gives the index's tablespace and storage.
             file.WriteLine(column);
+            // The key's index has the key's name.
+            const std::string attributes = IndexAttributes(FindIndexKind(kinds, key));
             TStatementEnd end;
-            end.Add(tablespace.empty() ? ")" : ") USING INDEX TABLESPACE " + tablespace);
+            if (!tablespace.empty()) {
+                end.Add(") USING INDEX TABLESPACE " + tablespace + attributes);
+            } else {
+                end.Add(attributes.empty() ? ")" : ") USING INDEX" + attributes);
+            }
             end.SetStorage(std::move(storage));
             const bool hasStorage = end.HasStorage();
             end.WriteTo(file);

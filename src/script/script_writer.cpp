@@ -18,13 +18,13 @@ namespace fendrake {
 size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& queries) {
     switch (section) {
         case TSection::Tables:
-            return WriteTables(file, queries.Qry);
+            return WriteTables(file, queries.Qry, queries.Qry3);
         case TSection::TableComments:
             return WriteTableComments(file, queries.Qry3);
         case TSection::ColumnComments:
             return WriteColumnComments(file, queries.Qry3);
         case TSection::PrimaryKeys:
-            return WritePrimaryKeys(file, queries.Qry2);
+            return WritePrimaryKeys(file, queries.Qry2, queries.Qry3);
         case TSection::Indexes:
             return WriteIndexes(file, queries.Qry3);
         case TSection::CheckConstraints:

@@ -4,6 +4,13 @@
 
 namespace fendrake {
 
+void TStatementEnd::AppendWord(std::string_view word) {
+    if (lines_.empty()) return;
+    std::string& line = lines_.back();
+    if (!line.ends_with(' ')) line += ' ';
+    line += word;
+}
+
 void TStatementEnd::WriteTo(TScriptFile& file) {
     if (storage_) {
         lines_.push_back(*storage_);

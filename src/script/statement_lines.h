@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fendrake {
@@ -14,6 +15,8 @@ class TScriptFile;
 class TStatementEnd {
   public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
+    // Adds a word to the last line added, after a blank unless the line ends in one.
+    void AppendWord(std::string_view word);
     void SetStorage(std::optional<std::string> storageLine) { storage_ = std::move(storageLine); }
     bool HasStorage() const { return storage_.has_value(); }
     void WriteTo(TScriptFile& file);

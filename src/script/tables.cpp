@@ -1,6 +1,7 @@
 #include "tables.h"
 
 #include "column_types.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -34,9 +35,10 @@ std::string ColumnLine(TADOQuery& query) {
 }
 
 // The last column line and the closing lines of a table. A middle table is closed
-// after its column line with ") ", the last one on a line of its own.
+// after its column line with ") ", the last one on a line of its own. NOLOGGING ends
+// the line before the storage line: the PCT values' line when there is one.
 void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
-                   const TTableAttributes& table, bool lastTable) {
+                   const TTableAttributes& table, bool lastTable, bool noLogging) {
     TStatementEnd end;
     if (lastTable) {
         end.Add(lastColumnLine);
@@ -49,6 +51,7 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
     if (!table.pctFree.empty()) pct += " PCTFREE " + table.pctFree;
     if (!table.pctUsed.empty()) pct += " PCTUSED " + table.pctUsed;
     if (!pct.empty()) end.Add(" " + pct);
+    if (noLogging) end.AppendWord("NOLOGGING");
     end.SetStorage(table.storage);
     end.WriteTo(file);
     if (!lastTable) file.WriteBlankLine();
@@ -58,12 +61,13 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
 
 void SetTableSQL(TADOQuery& query) { SetUpQuery(query, CatalogueStatement(TStatementId::Tables)); }
 
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery& Qry3) {
     Qry.First();
     std::string tableName = "  ";
     TTableAttributes attributes;
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
+    const std::set<std::string> noLogging = ReadNoLoggingTables(Qry3);
     while (!Qry.Eof()) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
@@ -76,11 +80,11 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
         const std::string line = ColumnLine(Qry);
         Qry.Next();
         if (Qry.Eof()) {
-            WriteTableEnd(file, line, attributes, true);
+            WriteTableEnd(file, line, attributes, true, noLogging.contains(tableName));
         } else if (Qry.FieldByName("TABLE_NAME").AsString() == tableName) {
             file.WriteLine(line + ",");
         } else {
-            WriteTableEnd(file, line, attributes, false);
+            WriteTableEnd(file, line, attributes, false, noLogging.contains(tableName));
         }
     }
     return tables;

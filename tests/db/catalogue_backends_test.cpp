@@ -84,6 +84,20 @@ INSERT INTO ALL_SYNONYMS (OWNER, SYNONYM_NAME, TABLE_OWNER, TABLE_NAME) VALUES
 INSERT INTO ALL_TAB_PRIVS (GRANTOR, GRANTEE, TABLE_SCHEMA, TABLE_NAME, PRIVILEGE, GRANTABLE) VALUES
   ('O''BRIEN', 'HR', 'O''BRIEN', 'T1', 'SELECT', 'YES'),
   ('SYS', 'O''BRIEN', 'SYS', 'DUAL', 'SELECT', 'NO');
+-- Kinds and states: each statement that reads them finds some objects, not all.
+INSERT INTO USER_TABLES (TABLE_NAME, LOGGING) VALUES ('EMP_LOAD', 'NO');
+UPDATE USER_TABLES SET LOGGING = 'YES' WHERE TABLE_NAME = 'EMP';
+UPDATE USER_INDEXES SET INDEX_TYPE = 'NORMAL', COMPRESSION = 'DISABLED', LOGGING = 'YES';
+UPDATE USER_INDEXES SET INDEX_TYPE = 'FUNCTION-BASED NORMAL' WHERE INDEX_NAME = 'EMP_NAME_IX';
+UPDATE USER_INDEXES SET LOGGING = 'NO' WHERE INDEX_NAME = 'EMP_PK';
+INSERT INTO USER_IND_EXPRESSIONS (INDEX_NAME, TABLE_NAME, COLUMN_EXPRESSION, COLUMN_POSITION) VALUES
+  ('EMP_NAME_IX', 'EMP', 'UPPER("ENAME")', 1), ('EMP_NAME_IX', 'EMP', '"EMPNO"', 2);
+UPDATE USER_IND_COLUMNS SET DESCEND = 'ASC';
+UPDATE USER_CONSTRAINTS SET STATUS = 'ENABLED', VALIDATED = 'VALIDATED' WHERE STATUS IS NULL;
+UPDATE USER_CONSTRAINTS SET STATUS = 'DISABLED' WHERE CONSTRAINT_NAME = 'EMP_EMPNO_CK';
+UPDATE USER_CONSTRAINTS SET RELY = 'RELY' WHERE CONSTRAINT_NAME = 'EMP_PK';
+UPDATE USER_TRIGGERS SET STATUS = 'ENABLED';
+UPDATE USER_TRIGGERS SET STATUS = 'DISABLED' WHERE TRIGGER_NAME = 'OTHER';
 )sql";
     // Two lines of each kind of stored unit under the sample name, one under another name.
     for (const char* type :
@@ -124,6 +138,7 @@ const TStatementCase kCases[] = {
            "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "DATA_DEFAULT"},
           kStorage, 4),
      false, 2},
+    {"TableLogging", TStatementId::TableLogging, {"TABLE_NAME"}, false, 1},
     {"ViewTexts", TStatementId::ViewTexts, {"VIEW_NAME", "TEXT"}, false, 2},
     {"ViewColumns", TStatementId::ViewColumns, {"TABLE_NAME", "COLUMN_NAME"}, false, 2},
     {"ViewConstraints",
@@ -147,6 +162,19 @@ const TStatementCase kCases[] = {
      With({"INDEX_NAME", "UNIQUENESS", "TABLE_NAME", "TABLESPACE_NAME", "COLUMN_NAME"}, kStorage,
           4),
      false, 1},
+    // The function-based index and the index without logging.
+    {"IndexKinds",
+     TStatementId::IndexKinds,
+     {"INDEX_NAME", "INDEX_TYPE", "ITYP_OWNER", "ITYP_NAME", "PARAMETERS", "COMPRESSION",
+      "PREFIX_LENGTH", "LOGGING"},
+     false,
+     2},
+    // Only the expression at a position the index has.
+    {"IndexExpressions",
+     TStatementId::IndexExpressions,
+     {"INDEX_NAME", "COLUMN_POSITION", "COLUMN_EXPRESSION", "DESCEND"},
+     false,
+     1},
     {"CheckConstraints",
      TStatementId::CheckConstraints,
      {"CONSTRAINT_NAME", "TABLE_NAME", "SEARCH_CONDITION"},

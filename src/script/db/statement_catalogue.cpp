@@ -21,6 +21,12 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
           "order by t.table_name,c.column_id"},
          {}},
+        // The statements below that read what the described ones leave out (index kinds,
+        // logging, object states) list only the objects that have something to add.
+        {TableLogging,
+         "table logging",
+         {"SELECT TABLE_NAME FROM USER_TABLES WHERE LOGGING = 'NO' ORDER BY TABLE_NAME"},
+         {}},
         // The extra sections' statements run as written on Oracle and elsewhere. TEXT is a
         // LONG in Oracle: it appears only in a select list, never in a condition or order.
         {ViewTexts,
@@ -80,6 +86,23 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "user_ind_columns ic",
           "where i.index_name=ic.index_name and c.constraint_name is null",
           "order by i.index_name,ic.column_position"}},
+        {IndexKinds,
+         "index kinds",
+         {"SELECT INDEX_NAME, INDEX_TYPE, ITYP_OWNER, ITYP_NAME, PARAMETERS, COMPRESSION, "
+          "PREFIX_LENGTH, LOGGING",
+          "FROM USER_INDEXES",
+          "WHERE INDEX_TYPE <> 'NORMAL' OR COMPRESSION <> 'DISABLED' OR LOGGING = 'NO'",
+          "ORDER BY INDEX_NAME"},
+         {}},
+        // COLUMN_EXPRESSION is a LONG: in the select list only. A descending column is an
+        // expression too (the column's quoted name).
+        {IndexExpressions,
+         "index expressions",
+         {"SELECT E.INDEX_NAME, E.COLUMN_POSITION, E.COLUMN_EXPRESSION, C.DESCEND",
+          "FROM USER_IND_EXPRESSIONS E, USER_IND_COLUMNS C",
+          "WHERE C.INDEX_NAME = E.INDEX_NAME AND C.COLUMN_POSITION = E.COLUMN_POSITION",
+          "ORDER BY E.INDEX_NAME, E.COLUMN_POSITION"},
+         {}},
         {CheckConstraints,
          "check constraints",
          {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "

@@ -12,6 +12,7 @@ namespace fendrake {
 enum class TStatementId {
     Instance,
     Tables,
+    TableLogging,
     ViewTexts,
     ViewColumns,
     ViewConstraints,
@@ -20,6 +21,8 @@ enum class TStatementId {
     ColumnComments,
     PrimaryKeys,
     Indexes,
+    IndexKinds,
+    IndexExpressions,
     CheckConstraints,
     UniqueConstraints,
     ForeignKeys,
