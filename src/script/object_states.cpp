@@ -12,4 +12,33 @@ std::set<std::string> ReadNoLoggingTables(TADOQuery& query) {
     return tables;
 }
 
+TConstraintStates ReadConstraintStates(TADOQuery& query) {
+    TConstraintStates states;
+    ForEachFactRow(query, CatalogueStatement(TStatementId::ConstraintStates), [&] {
+        states[query.FieldByName("CONSTRAINT_NAME").AsString()] = {
+            query.FieldByName("STATUS").AsString() == "DISABLED",
+            query.FieldByName("VALIDATED").AsString() == "NOT VALIDATED",
+            query.FieldByName("RELY").AsString() == "RELY"};
+    });
+    return states;
+}
+
+bool IsDisabled(const TConstraintStates& states, const std::string& constraint) {
+    const auto found = states.find(constraint);
+    return found != states.end() && found->second.disabled;
+}
+
+std::string StateClauses(const TConstraintStates& states, const std::string& constraint) {
+    const auto found = states.find(constraint);
+    if (found == states.end()) return "";
+    const TConstraintState& state = found->second;
+    std::string clauses = state.rely ? " RELY" : "";
+    if (state.disabled) {
+        clauses += " DISABLE";
+    } else if (state.notValidated) {
+        clauses += " ENABLE NOVALIDATE";
+    }
+    return clauses;
+}
+
 }  // namespace fendrake

@@ -1,6 +1,7 @@
 #include "primary_keys.h"
 
 #include "index_kinds.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -15,6 +16,7 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2) {
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
     WriteSectionOpening(file, TSection::PrimaryKeys);
     const TIndexKinds kinds = ReadIndexKinds(Qry3);
+    const TConstraintStates states = ReadConstraintStates(Qry3);
     Qry2.Open();
     Qry2.First();
     size_t keys = 0;
@@ -37,12 +39,17 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
             // The key's index has the key's name.
             const std::string attributes = IndexAttributes(FindIndexKind(kinds, key));
             TStatementEnd end;
-            if (!tablespace.empty()) {
+            if (IsDisabled(states, key)) {
+                // Oracle takes a USING INDEX clause only for a key it enables.
+                end.Add(")");
+                storage.reset();
+            } else if (!tablespace.empty()) {
                 end.Add(") USING INDEX TABLESPACE " + tablespace + attributes);
             } else {
                 end.Add(attributes.empty() ? ")" : ") USING INDEX" + attributes);
             }
             end.SetStorage(std::move(storage));
+            end.SetBeforeTerminator(StateClauses(states, key));
             const bool hasStorage = end.HasStorage();
             end.WriteTo(file);
             if (!Qry2.Eof() && hasStorage) file.WriteEmptyLine();

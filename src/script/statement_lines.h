@@ -18,12 +18,15 @@ class TStatementEnd {
     // Adds a word to the last line added, after a blank unless the line ends in one.
     void AppendWord(std::string_view word);
     void SetStorage(std::optional<std::string> storageLine) { storage_ = std::move(storageLine); }
+    // Text written right before the ";", on whichever line the statement ends.
+    void SetBeforeTerminator(std::string text) { beforeTerminator_ = std::move(text); }
     bool HasStorage() const { return storage_.has_value(); }
     void WriteTo(TScriptFile& file);
 
   private:
     std::vector<std::string> lines_;
     std::optional<std::string> storage_;
+    std::string beforeTerminator_;
 };
 
 }  // namespace fendrake

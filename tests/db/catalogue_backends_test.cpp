@@ -157,6 +157,12 @@ const TStatementCase kCases[] = {
     {"PrimaryKeys", TStatementId::PrimaryKeys,
      With({"TABLE_NAME", "CONSTRAINT_NAME", "COLUMN_NAME", "TABLESPACE_NAME"}, kStorage, 3), false,
      1},
+    // Only the disabled check and the key relied on.
+    {"ConstraintStates",
+     TStatementId::ConstraintStates,
+     {"CONSTRAINT_NAME", "STATUS", "VALIDATED", "RELY"},
+     false,
+     2},
     // Only the index that backs no constraint.
     {"Indexes", TStatementId::Indexes,
      With({"INDEX_NAME", "UNIQUENESS", "TABLE_NAME", "TABLESPACE_NAME", "COLUMN_NAME"}, kStorage,

@@ -224,6 +224,9 @@ inline std::vector<GoldenFixture> GoldenFixtures() {
         {"synonyms_scott", TSection::Synonyms, kSynonyms, "SCOTT"},
         {"index_kinds", TSection::Indexes, kKindsAndStates, "SCOTT"},
         {"tables_nologging", TSection::Tables, kKindsAndStates, "SCOTT"},
+        {"primary_key_states", TSection::PrimaryKeys, kKindsAndStates, "SCOTT"},
+        {"check_constraint_states", TSection::CheckConstraints, kKindsAndStates, "SCOTT"},
+        {"unique_constraint_states", TSection::UniqueConstraints, kKindsAndStates, "SCOTT"},
     };
 }
 

@@ -69,6 +69,14 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
           "c.constraint_type='P' order by c.table_name,ic.column_position"},
          {}},
+        // For the keys, checks and system-named checks alike.
+        {ConstraintStates,
+         "constraint states",
+         {"SELECT CONSTRAINT_NAME, STATUS, VALIDATED, RELY FROM USER_CONSTRAINTS",
+          "WHERE CONSTRAINT_TYPE IN ('P', 'U', 'C')",
+          "AND (STATUS = 'DISABLED' OR VALIDATED = 'NOT VALIDATED' OR RELY = 'RELY')",
+          "ORDER BY CONSTRAINT_NAME"},
+         {}},
         // Indexes that back no constraint: Oracle's outer-join mark, elsewhere a LEFT JOIN.
         {Indexes,
          "indexes",

@@ -20,6 +20,7 @@ enum class TStatementId {
     TableComments,
     ColumnComments,
     PrimaryKeys,
+    ConstraintStates,
     Indexes,
     IndexKinds,
     IndexExpressions,
