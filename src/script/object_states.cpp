@@ -1,7 +1,9 @@
 #include "object_states.h"
 
 #include "fact_rows.h"
+#include "object_names.h"
 #include "query.h"
+#include "script_file.h"
 
 namespace fendrake {
 
@@ -39,6 +41,19 @@ std::string StateClauses(const TConstraintStates& states, const std::string& con
         clauses += " ENABLE NOVALIDATE";
     }
     return clauses;
+}
+
+std::set<std::string> ReadDisabledTriggers(TADOQuery& query) {
+    std::set<std::string> triggers;
+    ForEachFactRow(query, CatalogueStatement(TStatementId::TriggerStates),
+                   [&] { triggers.insert(query.FieldByName("TRIGGER_NAME").AsString()); });
+    return triggers;
+}
+
+void WriteTriggerState(TScriptFile& file, const std::set<std::string>& disabled,
+                       const std::string& trigger) {
+    if (disabled.contains(trigger))
+        file.WriteLine("ALTER TRIGGER " + ObjectName(trigger) + " DISABLE;");
 }
 
 }  // namespace fendrake

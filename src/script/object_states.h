@@ -7,6 +7,7 @@
 namespace fendrake {
 
 class TADOQuery;
+class TScriptFile;
 
 // The tables whose LOGGING is 'NO', read with one statement on the query; empty where
 // the dictionary cannot tell.
@@ -32,5 +33,13 @@ bool IsDisabled(const TConstraintStates& states, const std::string& constraint);
 // constraint. A disabled one is written without VALIDATE whatever it says: a disabled
 // validated constraint would make its table read-only.
 std::string StateClauses(const TConstraintStates& states, const std::string& constraint);
+
+// The disabled triggers, read with one statement on the query; empty where the
+// dictionary cannot tell.
+std::set<std::string> ReadDisabledTriggers(TADOQuery& query);
+
+// After a disabled trigger's source, which creates it enabled: the line that disables it.
+void WriteTriggerState(TScriptFile& file, const std::set<std::string>& disabled,
+                       const std::string& trigger);
 
 }  // namespace fendrake

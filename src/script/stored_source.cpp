@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -90,6 +91,8 @@ const TStoredSourceMember& MemberOf(TSection section) {
 size_t WriteStoredSource(TScriptFile& file, TSection section, TADOQuery& Qry, TADOQuery& Qry3) {
     const TStoredSourceMember& member = MemberOf(section);
     WriteSectionOpening(file, member.section);
+    const std::set<std::string> disabled =
+        section == TSection::Triggers ? ReadDisabledTriggers(Qry3) : std::set<std::string>{};
     member.setListSQL(Qry3);
     Qry3.Open();
     Qry3.First();
@@ -111,6 +114,7 @@ size_t WriteStoredSource(TScriptFile& file, TSection section, TADOQuery& Qry, TA
             line.clear();  // keeps its buffer for the next line
         }
         file.WriteLine("/");
+        WriteTriggerState(file, disabled, name);
         file.WriteEmptyLine();
     }
     // Both queries stay open; the next set-up closes them.

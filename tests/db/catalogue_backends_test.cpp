@@ -225,6 +225,7 @@ const TStatementCase kCases[] = {
     {"PackageBodyList", TStatementId::PackageBodyList, {"NAME"}, false, 2},
     {"PackageBodySource", TStatementId::PackageBodySource, {"TEXT"}, true, 2},
     {"TriggerList", TStatementId::TriggerList, {"TRIGGER_NAME"}, false, 2},
+    {"TriggerStates", TStatementId::TriggerStates, {"TRIGGER_NAME"}, false, 1},
     {"TriggerSource", TStatementId::TriggerSource, {"TEXT"}, false, 2},
     {"Synonyms",
      TStatementId::Synonyms,

@@ -227,6 +227,7 @@ inline std::vector<GoldenFixture> GoldenFixtures() {
         {"primary_key_states", TSection::PrimaryKeys, kKindsAndStates, "SCOTT"},
         {"check_constraint_states", TSection::CheckConstraints, kKindsAndStates, "SCOTT"},
         {"unique_constraint_states", TSection::UniqueConstraints, kKindsAndStates, "SCOTT"},
+        {"trigger_states", TSection::Triggers, kKindsAndStates, "SCOTT"},
     };
 }
 

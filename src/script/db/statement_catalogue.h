@@ -41,6 +41,7 @@ enum class TStatementId {
     PackageBodyList,
     PackageBodySource,
     TriggerList,
+    TriggerStates,
     TriggerSource,
     Synonyms,
     Privileges,
