@@ -4,6 +4,7 @@
 #include "constraints.h"
 #include "dictionary_session.h"
 #include "foreign_keys.h"
+#include "generated_checks.h"
 #include "indexes.h"
 #include "primary_keys.h"
 #include "privileges.h"
@@ -48,6 +49,8 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
             return WriteViews(file, queries.Qry3, queries.FUserName);
         case TSection::ForeignKeys:
             return WriteForeignKeys(file, queries.Qry3);
+        case TSection::GeneratedChecks:
+            return WriteGeneratedChecks(file, queries.Qry3);
     }
     return 0;
 }

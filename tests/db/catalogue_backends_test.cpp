@@ -186,6 +186,12 @@ const TStatementCase kCases[] = {
      {"CONSTRAINT_NAME", "TABLE_NAME", "SEARCH_CONDITION"},
      true,
      1},
+    // Only the system-named check; its NOT NULL form is left out as it is read.
+    {"GeneratedChecks",
+     TStatementId::GeneratedChecks,
+     {"TABLE_NAME", "CONSTRAINT_NAME", "SEARCH_CONDITION"},
+     false,
+     1},
     {"UniqueConstraints",
      TStatementId::UniqueConstraints,
      {"CONSTRAINT_NAME", "TABLE_NAME", "DEFERRABLE", "INDEX_NAME", "COLUMN_NAME"},

@@ -228,6 +228,7 @@ inline std::vector<GoldenFixture> GoldenFixtures() {
         {"check_constraint_states", TSection::CheckConstraints, kKindsAndStates, "SCOTT"},
         {"unique_constraint_states", TSection::UniqueConstraints, kKindsAndStates, "SCOTT"},
         {"trigger_states", TSection::Triggers, kKindsAndStates, "SCOTT"},
+        {"generated_checks", TSection::GeneratedChecks, kKindsAndStates, "SCOTT"},
     };
 }
 

@@ -116,6 +116,13 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
          {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
           "ORDER BY CONSTRAINT_NAME"},
          {}},
+        // SEARCH_CONDITION is a LONG: the NOT NULL checks are left out as they are read.
+        {GeneratedChecks,
+         "generated checks",
+         {"SELECT TABLE_NAME, CONSTRAINT_NAME, SEARCH_CONDITION FROM USER_CONSTRAINTS",
+          "WHERE CONSTRAINT_TYPE = 'C' AND GENERATED = 'GENERATED NAME'",
+          "ORDER BY TABLE_NAME, CONSTRAINT_NAME"},
+         {}},
         // DEFERRABLE is a keyword that SQLite does not take as a bare column name.
         {UniqueConstraints,
          "unique constraints",

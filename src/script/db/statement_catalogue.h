@@ -25,6 +25,7 @@ enum class TStatementId {
     IndexKinds,
     IndexExpressions,
     CheckConstraints,
+    GeneratedChecks,
     UniqueConstraints,
     ForeignKeys,
     ForeignKeyColumns,
