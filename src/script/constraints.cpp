@@ -1,6 +1,7 @@
 #include "constraints.h"
 
 #include "object_names.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -17,16 +18,19 @@ void SetUniqueConstraintsSQL(TADOQuery& query) {
 
 size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
     WriteSectionOpening(file, TSection::CheckConstraints);
+    const TConstraintStates states = ReadConstraintStates(Qry3);
     SetCheckConstraintsSQL(Qry3);
     Qry3.Open();
     Qry3.First();
     size_t written = 0;
     while (!Qry3.Eof()) {
+        const std::string& name = Qry3.FieldByName("CONSTRAINT_NAME").AsString();
         // A condition over several lines keeps its words apart on the one line.
-        file.WriteLine(LineBreaksToSpaces(
-            "ALTER TABLE " + ObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) +
-            " ADD CONSTRAINT " + ObjectName(Qry3.FieldByName("CONSTRAINT_NAME").AsString()) +
-            " CHECK (" + Qry3.FieldByName("SEARCH_CONDITION").AsString() + ");"));
+        file.WriteLine(LineBreaksToSpaces("ALTER TABLE " +
+                                          ObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) +
+                                          " ADD CONSTRAINT " + ObjectName(name) + " CHECK (" +
+                                          Qry3.FieldByName("SEARCH_CONDITION").AsString() + ")" +
+                                          StateClauses(states, name) + ";"));
         ++written;
         Qry3.Next();
     }
@@ -35,6 +39,7 @@ size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
 
 size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3) {
     WriteSectionOpening(file, TSection::UniqueConstraints);
+    const TConstraintStates states = ReadConstraintStates(Qry3);
     Qry3.Close();
     SetUniqueConstraintsSQL(Qry3);
     Qry3.Open();
@@ -49,7 +54,7 @@ size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3) {
             const std::string line =
                 "ALTER TABLE " + OneLineObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) +
                 " ADD CONSTRAINT " + OneLineObjectName(constraint) + " UNIQUE (" + columns + ") " +
-                Qry3.FieldByName("DEFERRABLE").AsString() + ";";
+                Qry3.FieldByName("DEFERRABLE").AsString() + StateClauses(states, constraint) + ";";
             Qry3.Next();
             if (!Qry3.Eof() && Qry3.FieldByName("CONSTRAINT_NAME").AsString() == constraint)
                 continue;

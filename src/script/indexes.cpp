@@ -1,5 +1,6 @@
 #include "indexes.h"
 
+#include "index_kinds.h"
 #include "object_names.h"
 #include "query.h"
 #include "script_file.h"
@@ -8,6 +9,27 @@
 #include "table_facts.h"
 
 namespace fendrake {
+namespace {
+
+std::string CreateLine(const std::string& index, bool unique, const TIndexKind* kind,
+                       const std::string& table) {
+    const char* create = unique           ? "CREATE UNIQUE INDEX "
+                         : IsBitmap(kind) ? "CREATE BITMAP INDEX "
+                                          : "CREATE INDEX ";
+    return create + ObjectName(index) + " ON " + ObjectName(table) + "(";
+}
+
+// The column's line: a function-based index's expression in place of its hidden column.
+std::string ColumnLine(const std::string& column,
+                       const std::map<long, TIndexExpression>* expressions, long position) {
+    if (expressions == nullptr) return ObjectName(column);
+    const auto expression = expressions->find(position);
+    if (expression == expressions->end()) return ObjectName(column);
+    return LineBreaksToSpaces(expression->second.text) +
+           (expression->second.descending ? " DESC" : "");
+}
+
+}  // namespace
 
 void SetIndexesSQL(TADOQuery& query) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Indexes));
@@ -17,6 +39,10 @@ size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) { return WriteIndexes(fi
 
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::Indexes);
+    // Read before the described statement takes the query; both hold only the indexes
+    // that have something to add.
+    const TIndexKinds kinds = ReadIndexKinds(Qry3);
+    const TIndexExpressions allExpressions = ReadIndexExpressions(Qry3);
     SetIndexesSQL(Qry3);
     // An index-organised table's key index is the table itself; a table the script does not
     // create gets no index.
@@ -32,12 +58,15 @@ size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts
     while (!Qry3.Eof()) {
         const std::string index = Qry3.FieldByName("INDEX_NAME").AsString();
         const bool unique = Qry3.FieldByName("UNIQUENESS").AsString() == "UNIQUE";
-        file.WriteLine((unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + ObjectName(index) +
-                       " ON " + ObjectName(Qry3.FieldByName("TABLE_NAME").AsString()) + "(");
+        const TIndexKind* kind = FindIndexKind(kinds, index);
+        const auto found = allExpressions.find(index);
+        const auto* expressions = found == allExpressions.end() ? nullptr : &found->second;
+        file.WriteLine(CreateLine(index, unique, kind, Qry3.FieldByName("TABLE_NAME").AsString()));
         ++indexes;
-        for (bool first = true;; first = false) {
-            if (!first) file.WriteLine(",");
-            file.WriteLine(ObjectName(Qry3.FieldByName("COLUMN_NAME").AsString()));
+        for (long position = 1;; ++position) {
+            if (position > 1) file.WriteLine(",");
+            file.WriteLine(
+                ColumnLine(Qry3.FieldByName("COLUMN_NAME").AsString(), expressions, position));
             // A temporary table's index has no segment of its own to place; a local
             // index's partitions have their own storage.
             const bool temporary = facts.IsTemporary(Qry3.FieldByName("TABLE_NAME").AsString());
@@ -50,9 +79,14 @@ size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts
             if (!Qry3.Eof() && Qry3.FieldByName("INDEX_NAME").AsString() == index) continue;
             stepOverLeftOut();
             TStatementEnd end;
-            end.Add((tablespace.empty() ? ")" : ") TABLESPACE " + tablespace) +
-                    (local ? " LOCAL" : ""));
-            end.SetStorage(std::move(storage));
+            if (IsDomain(kind)) {
+                // The index type keeps its own storage.
+                end.Add(")" + DomainClause(*kind));
+            } else {
+                end.Add((tablespace.empty() ? ")" : ") TABLESPACE " + tablespace) +
+                        (local ? " LOCAL" : "") + IndexAttributes(kind));
+                end.SetStorage(std::move(storage));
+            }
             end.WriteTo(file);
             if (!Qry3.Eof()) file.WriteBlankLine();
             break;

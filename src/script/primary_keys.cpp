@@ -1,6 +1,8 @@
 #include "primary_keys.h"
 
+#include "index_kinds.h"
 #include "object_names.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -14,11 +16,23 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2) {
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
-    return WritePrimaryKeys(file, Qry2, {});
+    return WritePrimaryKeys(file, Qry2, nullptr, {});
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TTableFacts& facts) {
+    return WritePrimaryKeys(file, Qry2, nullptr, facts);
+}
+
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
+    return WritePrimaryKeys(file, Qry2, &Qry3, {});
+}
+
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery* Qry3,
+                        const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::PrimaryKeys);
+    const TIndexKinds kinds = Qry3 != nullptr ? ReadIndexKinds(*Qry3) : TIndexKinds{};
+    const TConstraintStates states =
+        Qry3 != nullptr ? ReadConstraintStates(*Qry3) : TConstraintStates{};
     // An index-organised table holds its key in its CREATE TABLE; a table the script does
     // not create gets no key.
     const auto stepOverLeftOut = [&] {
@@ -57,9 +71,20 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TTableFacts& f
             stepOverLeftOut();
             // The group's last row gives the index's tablespace and storage.
             file.WriteLine(column);
+            // The key's index has the key's name.
+            const std::string attributes = IndexAttributes(FindIndexKind(kinds, key));
             TStatementEnd end;
-            end.Add(tablespace.empty() ? ")" : ") USING INDEX TABLESPACE " + tablespace);
+            if (IsDisabled(states, key)) {
+                // Oracle takes a USING INDEX clause only for a key it enables.
+                end.Add(")");
+                storage.reset();
+            } else if (!tablespace.empty()) {
+                end.Add(") USING INDEX TABLESPACE " + tablespace + attributes);
+            } else {
+                end.Add(attributes.empty() ? ")" : ") USING INDEX" + attributes);
+            }
             end.SetStorage(std::move(storage));
+            end.SetBeforeTerminator(StateClauses(states, key));
             const bool hasStorage = end.HasStorage();
             end.WriteTo(file);
             if (!Qry2.Eof() && hasStorage) file.WriteEmptyLine();

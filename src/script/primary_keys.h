@@ -13,5 +13,10 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2);
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2);
 // The same with what the later dictionary views tell of the tables.
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TTableFacts& facts);
+// The keys' index kinds and states are read on Qry3.
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3);
+// Both; without Qry3 no kinds or states are read.
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery* Qry3,
+                        const TTableFacts& facts);
 
 }  // namespace fendrake

@@ -4,6 +4,7 @@
 #include "constraints.h"
 #include "dictionary_session.h"
 #include "foreign_keys.h"
+#include "generated_checks.h"
 #include "indexes.h"
 #include "primary_keys.h"
 #include "privileges.h"
@@ -18,13 +19,13 @@ namespace fendrake {
 size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& queries) {
     switch (section) {
         case TSection::Tables:
-            return WriteTables(file, queries.Qry, queries.TableFacts());
+            return WriteTables(file, queries.Qry, &queries.Qry3, queries.TableFacts());
         case TSection::TableComments:
             return WriteTableComments(file, queries.Qry3);
         case TSection::ColumnComments:
             return WriteColumnComments(file, queries.Qry3);
         case TSection::PrimaryKeys:
-            return WritePrimaryKeys(file, queries.Qry2, queries.TableFacts());
+            return WritePrimaryKeys(file, queries.Qry2, &queries.Qry3, queries.TableFacts());
         case TSection::Indexes:
             return WriteIndexes(file, queries.Qry3, queries.TableFacts());
         case TSection::CheckConstraints:
@@ -48,6 +49,8 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
             return WriteViews(file, queries.Qry3, queries.FUserName);
         case TSection::ForeignKeys:
             return WriteForeignKeys(file, queries.Qry3);
+        case TSection::GeneratedChecks:
+            return WriteGeneratedChecks(file, queries.Qry3);
     }
     return 0;
 }

@@ -55,31 +55,24 @@ const std::array<TSectionInfo, kSectionCount>& Sections() {
         {TSection::ForeignKeys,
          "-- FOREIGN KEYS ----------------------------------------------------------", true,
          "ckbForeignKey", "外部キー(&F)", "foreign-keys", "FOREIGNKEYS"},
+        {TSection::GeneratedChecks,
+         "-- CHECK CONSTRAINTS (GENERATED) ----------------------------------------", true,
+         "ckbGeneratedCheck", "生成名のチェック制約(&G)", "generated-checks", "GENERATEDCHECKS"},
     }};
     return table;
 }
 
 const std::array<TSection, kSectionCount>& ScriptOrder() {
-    // Views right after the tables, so that the comments on views find them; foreign
-    // keys once every key they may reference exists.
+    // Views right after the tables, so that the comments on views find them; the checks
+    // with system-made names beside the named ones; foreign keys once every key they may
+    // reference exists.
     static const std::array<TSection, kSectionCount> order = {
-        TSection::Tables,
-        TSection::Views,
-        TSection::TableComments,
-        TSection::ColumnComments,
-        TSection::PrimaryKeys,
-        TSection::Indexes,
-        TSection::CheckConstraints,
-        TSection::UniqueConstraints,
-        TSection::ForeignKeys,
-        TSection::Sequences,
-        TSection::Types,
-        TSection::TypeBodies,
-        TSection::ProcAndFunc,
-        TSection::Packages,
-        TSection::PackageBodies,
-        TSection::Triggers,
-        TSection::Synonyms,
+        TSection::Tables,           TSection::Views,           TSection::TableComments,
+        TSection::ColumnComments,   TSection::PrimaryKeys,     TSection::Indexes,
+        TSection::CheckConstraints, TSection::GeneratedChecks, TSection::UniqueConstraints,
+        TSection::ForeignKeys,      TSection::Sequences,       TSection::Types,
+        TSection::TypeBodies,       TSection::ProcAndFunc,     TSection::Packages,
+        TSection::PackageBodies,    TSection::Triggers,        TSection::Synonyms,
         TSection::Privileges,
     };
     return order;

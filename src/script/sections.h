@@ -30,10 +30,11 @@ enum class TSection {
     Privileges,
     Views,
     ForeignKeys,
+    GeneratedChecks,
 };
 
 inline constexpr size_t kDescribedSectionCount = 16;
-inline constexpr size_t kSectionCount = 18;
+inline constexpr size_t kSectionCount = 19;
 using TSectionSet = std::bitset<kSectionCount>;
 
 struct TSectionInfo {

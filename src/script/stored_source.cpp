@@ -1,11 +1,13 @@
 #include "stored_source.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "codepage.h"
 #include "field.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -117,10 +119,14 @@ const TStoredSourceMember& MemberOf(TSection section) {
     throw std::invalid_argument("not a stored-source section");
 }
 
+// Writes what follows an object's terminator (a disabled trigger's state), given its name.
+using TAfterTerminator = std::function<void(TScriptFile&, const std::string&)>;
+
 // Writes one object from the source rows while `inObject` holds: the first line after
 // "CREATE OR REPLACE ", each without its line breaks, then the terminator.
 template <class TInObject>
-void WriteObjectLines(TScriptFile& file, TADOQuery& source, TInObject inObject) {
+void WriteObjectLines(TScriptFile& file, TADOQuery& source, TInObject inObject,
+                      const std::string& name, const TAfterTerminator& after) {
     std::string line = "CREATE OR REPLACE ";
     while (!source.Eof() && inObject()) {
         line += source.FieldByName("TEXT").AsString();
@@ -130,6 +136,7 @@ void WriteObjectLines(TScriptFile& file, TADOQuery& source, TInObject inObject) 
         line.clear();  // keeps its buffer for the next line
     }
     file.WriteLine("/");
+    after(file, name);
     file.WriteEmptyLine();
 }
 
@@ -141,8 +148,8 @@ void WriteObjectLines(TScriptFile& file, TADOQuery& source, TInObject inObject) 
 // statements agreeing.
 class TSourceLines {
   public:
-    TSourceLines(const TStoredSourceMember& member, TADOQuery& lines)
-        : member_(member), lines_(lines) {
+    TSourceLines(const TStoredSourceMember& member, TADOQuery& lines, TAfterTerminator after)
+        : member_(member), lines_(lines), after_(std::move(after)) {
         member.setSourceLinesSQL(lines_);
         lines_.Open();
         lines_.First();
@@ -159,9 +166,10 @@ class TSourceLines {
             const bool empty = lines_.FieldByName("TYPE").IsNull();
             if (empty) {
                 lines_.Next();
-                return WriteEmpty(file);
+                return WriteEmpty(file, name);
             }
-            WriteObjectLines(file, lines_, [&] { return AtGroupOf(name); });
+            WriteObjectLines(
+                file, lines_, [&] { return AtGroupOf(name); }, name, after_);
             return 1;
         }
         // The group the name's text stands for is not this object's lines: passed over.
@@ -174,9 +182,10 @@ class TSourceLines {
         return !lines_.Eof() && lines_.FieldByName("NAME").AsString() == name;
     }
 
-    size_t WriteEmpty(TScriptFile& file) {
+    size_t WriteEmpty(TScriptFile& file, const std::string& name) {
         if (!member_.terminatorForEmptySource) return 0;
         file.WriteLine("/");
+        after_(file, name);
         file.WriteEmptyLine();
         return 0;
     }
@@ -186,13 +195,15 @@ class TSourceLines {
         member_.setSourceSQL(*own_, name);
         own_->Open();
         own_->First();
-        if (own_->IsEmpty()) return WriteEmpty(file);
-        WriteObjectLines(file, *own_, [] { return true; });
+        if (own_->IsEmpty()) return WriteEmpty(file, name);
+        WriteObjectLines(
+            file, *own_, [] { return true; }, name, after_);
         return 1;
     }
 
     const TStoredSourceMember& member_;
     TADOQuery& lines_;
+    TAfterTerminator after_;
     std::optional<TADOQuery> own_;  // made only when a name needs it
     std::string lastListed_;
     bool listedBefore_ = false;
@@ -203,11 +214,15 @@ class TSourceLines {
 size_t WriteStoredSource(TScriptFile& file, TSection section, TADOQuery& Qry, TADOQuery& Qry3) {
     const TStoredSourceMember& member = MemberOf(section);
     WriteSectionOpening(file, member.section);
+    const std::set<std::string> disabled =
+        section == TSection::Triggers ? ReadDisabledTriggers(Qry3) : std::set<std::string>{};
     member.setListSQL(Qry3);
     Qry3.Open();
     Qry3.First();
     if (Qry3.Eof()) return 0;
-    TSourceLines lines(member, Qry);
+    TSourceLines lines(member, Qry, [&disabled](TScriptFile& out, const std::string& name) {
+        WriteTriggerState(out, disabled, name);
+    });
     size_t written = 0;
     for (; !Qry3.Eof(); Qry3.Next()) {
         // Copied: the list row changes when Qry3 moves on.

@@ -8,6 +8,7 @@
 #include "connection.h"
 #include "exception.h"
 #include "object_names.h"
+#include "object_states.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"
@@ -114,9 +115,10 @@ std::string ColumnLine(TADOQuery& query, TColumnExtras& extras, const TColumnFac
 }
 
 // The last column line and the closing lines of a table. A middle table is closed
-// after its column line with ") ", the last one on a line of its own.
+// after its column line with ") ", the last one on a line of its own. NOLOGGING ends
+// the line before the storage line: the PCT values' line when there is one.
 void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
-                   const TTableAttributes& table, bool lastTable) {
+                   const TTableAttributes& table, bool lastTable, bool noLogging) {
     TStatementEnd end;
     if (lastTable) {
         end.Add(lastColumnLine);
@@ -129,6 +131,7 @@ void WriteTableEnd(TScriptFile& file, const std::string& lastColumnLine,
     if (!table.pctFree.empty()) pct += " PCTFREE " + table.pctFree;
     if (!table.pctUsed.empty()) pct += " PCTUSED " + table.pctUsed;
     if (!pct.empty()) end.Add(" " + pct);
+    if (noLogging) end.AppendWord("NOLOGGING");
     end.SetStorage(table.storage);
     end.WriteTo(file);
     if (!lastTable) file.WriteBlankLine();
@@ -162,9 +165,19 @@ void OpenTables(TADOQuery& query) {
     query.Open();
 }
 
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry) { return WriteTables(file, Qry, {}); }
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
+    return WriteTables(file, Qry, nullptr, {});
+}
 
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts) {
+    return WriteTables(file, Qry, nullptr, facts);
+}
+
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery& Qry3) {
+    return WriteTables(file, Qry, &Qry3, {});
+}
+
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery* Qry3, const TTableFacts& facts) {
     const auto stepOverLeftOut = [&] {
         while (!Qry.Eof() && facts.LeavesOut(Qry.FieldByName("TABLE_NAME").AsString(),
                                              Qry.FieldByName("COLUMN_NAME").AsString()))
@@ -177,6 +190,8 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts) 
     TColumnExtras extras(Qry);
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
+    const std::set<std::string> noLogging =
+        Qry3 != nullptr ? ReadNoLoggingTables(*Qry3) : std::set<std::string>{};
     while (!Qry.Eof()) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {
@@ -203,7 +218,7 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts) 
         if (const auto clauses = TableKindClauses(tableName, facts)) {
             WriteTableKindEnd(file, line, *clauses, Qry.Eof());
         } else {
-            WriteTableEnd(file, line, attributes, Qry.Eof());
+            WriteTableEnd(file, line, attributes, Qry.Eof(), noLogging.contains(tableName));
         }
     }
     return tables;

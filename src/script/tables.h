@@ -19,5 +19,9 @@ void OpenTables(TADOQuery& query);
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry);
 // The same with what the later dictionary views tell of the tables and their columns.
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts);
+// The same with the tables' logging read on Qry3.
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery& Qry3);
+// Both; without Qry3 no logging is read.
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery* Qry3, const TTableFacts& facts);
 
 }  // namespace fendrake

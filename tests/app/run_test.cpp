@@ -225,18 +225,21 @@ TEST_F(RunTest, TheDialogRemembersTheExtraSections) {
     EXPECT_EQ(Option("VIEWS"), "1");
 
     ui.files = {dir_ / "second.sql"};
-    ui.selection = TSectionSet().set(SectionIndex(TSection::ForeignKeys));
+    ui.selection = TSectionSet()
+                       .set(SectionIndex(TSection::ForeignKeys))
+                       .set(SectionIndex(TSection::GeneratedChecks));
     ASSERT_EQ(Run(), TRunEnd::Completed);
     EXPECT_EQ(ui.offered, withViews);
     EXPECT_EQ(Option("VIEWS"), "0");
     EXPECT_EQ(Option("FOREIGNKEYS"), "1");
+    EXPECT_EQ(Option("GENERATEDCHECKS"), "1");
     EXPECT_EQ(Setting("USERNAME"), "demo");  // the other settings stay
 
     ui.files = {dir_ / "third.sql"};
     ui.selection = DefaultSections();
     ASSERT_EQ(Run(), TRunEnd::Completed);
     TSectionSet withKeys = DefaultSections();
-    withKeys.set(SectionIndex(TSection::ForeignKeys));
+    withKeys.set(SectionIndex(TSection::ForeignKeys)).set(SectionIndex(TSection::GeneratedChecks));
     EXPECT_EQ(ui.offered, withKeys);
 
     // Without a settings file (the command line) the dialog's stand-in starts from the sixteen.

@@ -119,6 +119,20 @@ INSERT INTO USER_TAB_PARTITIONS (TABLE_NAME, PARTITION_NAME, HIGH_VALUE, PARTITI
   ('PT', 'P1', 'TO_DATE('' 2024-02-01 00:00:00'', ''SYYYY-MM-DD HH24:MI:SS'')', 1, 'USERS', 'NO');
 INSERT INTO USER_PART_INDEXES (INDEX_NAME, TABLE_NAME, LOCALITY) VALUES
   ('PT_IX', 'PT', 'LOCAL'), ('PT_GIX', 'PT', 'GLOBAL');
+-- Kinds and states: each statement that reads them finds some objects, not all.
+INSERT INTO USER_TABLES (TABLE_NAME, LOGGING) VALUES ('EMP_LOAD', 'NO');
+UPDATE USER_TABLES SET LOGGING = 'YES' WHERE TABLE_NAME = 'EMP';
+UPDATE USER_INDEXES SET INDEX_TYPE = 'NORMAL', COMPRESSION = 'DISABLED', LOGGING = 'YES';
+UPDATE USER_INDEXES SET INDEX_TYPE = 'FUNCTION-BASED NORMAL' WHERE INDEX_NAME = 'EMP_NAME_IX';
+UPDATE USER_INDEXES SET LOGGING = 'NO' WHERE INDEX_NAME = 'EMP_PK';
+INSERT INTO USER_IND_EXPRESSIONS (INDEX_NAME, TABLE_NAME, COLUMN_EXPRESSION, COLUMN_POSITION) VALUES
+  ('EMP_NAME_IX', 'EMP', 'UPPER("ENAME")', 1), ('EMP_NAME_IX', 'EMP', '"EMPNO"', 2);
+UPDATE USER_IND_COLUMNS SET DESCEND = 'ASC';
+UPDATE USER_CONSTRAINTS SET STATUS = 'ENABLED', VALIDATED = 'VALIDATED' WHERE STATUS IS NULL;
+UPDATE USER_CONSTRAINTS SET STATUS = 'DISABLED' WHERE CONSTRAINT_NAME = 'EMP_EMPNO_CK';
+UPDATE USER_CONSTRAINTS SET RELY = 'RELY' WHERE CONSTRAINT_NAME = 'EMP_PK';
+UPDATE USER_TRIGGERS SET STATUS = 'ENABLED';
+UPDATE USER_TRIGGERS SET STATUS = 'DISABLED' WHERE TRIGGER_NAME = 'OTHER';
 )sql";
     // Two lines of each kind of stored unit under the sample name, one under another name.
     for (const char* type :
@@ -163,6 +177,7 @@ const TStatementCase kCases[] = {
            "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "DATA_DEFAULT"},
           kStorage, 4),
      false, 2},
+    {"TableLogging", TStatementId::TableLogging, {"TABLE_NAME"}, false, 1},
     {"ViewTexts", TStatementId::ViewTexts, {"VIEW_NAME", "TEXT"}, false, 2},
     {"ViewColumns", TStatementId::ViewColumns, {"TABLE_NAME", "COLUMN_NAME"}, false, 2},
     {"ViewConstraints",
@@ -181,15 +196,40 @@ const TStatementCase kCases[] = {
     {"PrimaryKeys", TStatementId::PrimaryKeys,
      With({"TABLE_NAME", "CONSTRAINT_NAME", "COLUMN_NAME", "TABLESPACE_NAME"}, kStorage, 3), false,
      1},
+    // Only the disabled check and the key relied on.
+    {"ConstraintStates",
+     TStatementId::ConstraintStates,
+     {"CONSTRAINT_NAME", "STATUS", "VALIDATED", "RELY"},
+     false,
+     2},
     // Only the index that backs no constraint.
     {"Indexes", TStatementId::Indexes,
      With({"INDEX_NAME", "UNIQUENESS", "TABLE_NAME", "TABLESPACE_NAME", "COLUMN_NAME"}, kStorage,
           4),
      false, 1},
+    // The function-based index and the index without logging.
+    {"IndexKinds",
+     TStatementId::IndexKinds,
+     {"INDEX_NAME", "INDEX_TYPE", "ITYP_OWNER", "ITYP_NAME", "PARAMETERS", "COMPRESSION",
+      "PREFIX_LENGTH", "LOGGING"},
+     false,
+     2},
+    // Only the expression at a position the index has.
+    {"IndexExpressions",
+     TStatementId::IndexExpressions,
+     {"INDEX_NAME", "COLUMN_POSITION", "COLUMN_EXPRESSION", "DESCEND"},
+     false,
+     1},
     {"CheckConstraints",
      TStatementId::CheckConstraints,
      {"CONSTRAINT_NAME", "TABLE_NAME", "SEARCH_CONDITION"},
      true,
+     1},
+    // Only the system-named check; its NOT NULL form is left out as it is read.
+    {"GeneratedChecks",
+     TStatementId::GeneratedChecks,
+     {"TABLE_NAME", "CONSTRAINT_NAME", "SEARCH_CONDITION"},
+     false,
      1},
     {"UniqueConstraints",
      TStatementId::UniqueConstraints,
@@ -235,6 +275,7 @@ const TStatementCase kCases[] = {
     {"PackageBodySource", TStatementId::PackageBodySource, {"TEXT"}, true, 2},
     {"PackageBodySourceLines", TStatementId::PackageBodySourceLines, kSourceLines, false, 3},
     {"TriggerList", TStatementId::TriggerList, {"TRIGGER_NAME"}, false, 2},
+    {"TriggerStates", TStatementId::TriggerStates, {"TRIGGER_NAME"}, false, 1},
     {"TriggerSource", TStatementId::TriggerSource, {"TEXT"}, false, 2},
     {"TriggerSourceLines", TStatementId::TriggerSourceLines, kSourceLines, false, 3},
     {"Synonyms",

@@ -14,7 +14,7 @@ std::string Section(const std::string& sql) {
     test::TestSnapshot snapshot(sql);
     test::TestDatabase db(snapshot);
     SetPrimaryKeysSQL(db.Qry2);
-    return test::ScriptOutput([&](TScriptFile& file) { WritePrimaryKeys(file, db.Qry2); });
+    return test::ScriptOutput([&](TScriptFile& file) { WritePrimaryKeys(file, db.Qry2, db.Qry3); });
 }
 
 // A primary key with its index; storage values NULL where the text says "NULL".

@@ -14,9 +14,10 @@ namespace fendrake {
 namespace {
 
 TEST(Banners, LengthsAreExact) {
-    // The sixteen, then the views and foreign keys at the width of the section before each.
-    const size_t lengths[] = {69, 75, 75, 75, 70, 73, 74, 72, 70,
-                              70, 73, 70, 69, 72, 70, 70, 69, 74};
+    // The sixteen, then the views, foreign keys and system-named checks at the width of the
+    // section before each.
+    const size_t lengths[] = {69, 75, 75, 75, 70, 73, 74, 72, 70, 70,
+                              73, 70, 69, 72, 70, 70, 69, 74, 73};
     for (const TSectionInfo& info : Sections()) {
         EXPECT_EQ(info.banner.size(), lengths[SectionIndex(info.section)]) << info.banner;
         EXPECT_TRUE(info.banner.starts_with("-- "));
@@ -37,11 +38,14 @@ TEST(Sections, ScriptOrderPlacesTheExtraSectionsAmongTheSixteen) {
     };
     EXPECT_EQ(at(TSection::Views), at(TSection::Tables) + 1);
     EXPECT_EQ(at(TSection::TableComments), at(TSection::Views) + 1);
+    EXPECT_EQ(at(TSection::GeneratedChecks), at(TSection::CheckConstraints) + 1);
+    EXPECT_EQ(at(TSection::UniqueConstraints), at(TSection::GeneratedChecks) + 1);
     EXPECT_EQ(at(TSection::ForeignKeys), at(TSection::UniqueConstraints) + 1);
     EXPECT_EQ(at(TSection::Sequences), at(TSection::ForeignKeys) + 1);
     EXPECT_EQ(DefaultSections().count(), kDescribedSectionCount);
     EXPECT_FALSE(DefaultSections().test(SectionIndex(TSection::Views)));
     EXPECT_FALSE(DefaultSections().test(SectionIndex(TSection::ForeignKeys)));
+    EXPECT_FALSE(DefaultSections().test(SectionIndex(TSection::GeneratedChecks)));
     EXPECT_TRUE(EverySection().all());
 }
 

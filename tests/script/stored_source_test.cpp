@@ -350,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == CodePage::Cp932 ? "Cp932" : "Utf8");
     });
 
-// However many objects, a section sends its list and its lines: two statements.
+// However many objects, a section sends its list and its lines: two statements, and the
+// triggers section a third for the disabled ones.
 TEST(StoredSourceTest, EachSectionSendsTwoStatementsWhateverItsSize) {
     for (const int objects : {1, 30}) {
         std::string sql;
@@ -366,7 +367,8 @@ TEST(StoredSourceTest, EachSectionSendsTwoStatementsWhateverItsSize) {
             sent.clear();
             EXPECT_EQ(WriteStoredSource(file, m.section, db.Qry, db.Qry3),
                       static_cast<size_t>(objects));
-            EXPECT_EQ(sent.size(), 2u) << SectionInfo(m.section).banner;
+            EXPECT_EQ(sent.size(), m.section == TSection::Triggers ? 3u : 2u)
+                << SectionInfo(m.section).banner;
         }
     }
 }

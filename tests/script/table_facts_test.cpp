@@ -55,8 +55,9 @@ std::string SectionsWithoutFacts(const std::string& sql) {
     SetTableSQL(db.Qry);
     db.Qry.Open();
     return test::ScriptOutput([&](TScriptFile& file) {
-        WriteTables(file, db.Qry);
-        WritePrimaryKeys(file, db.Qry2);
+        // Logging, index kinds and constraint states are facts of their own.
+        WriteTables(file, db.Qry, db.Qry3);
+        WritePrimaryKeys(file, db.Qry2, db.Qry3);
         WriteIndexes(file, db.Qry3);
         WriteSequences(file, db.Qry3);
     });

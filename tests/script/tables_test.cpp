@@ -22,7 +22,7 @@ std::string TablesSection(const std::string& sql) {
     test::TestDatabase db(snapshot);
     SetTableSQL(db.Qry);
     db.Qry.Open();
-    return ScriptOutput([&](TScriptFile& file) { WriteTables(file, db.Qry); });
+    return ScriptOutput([&](TScriptFile& file) { WriteTables(file, db.Qry, db.Qry3); });
 }
 
 const char* kTable =
@@ -130,7 +130,7 @@ TEST(Tables, UnhandledTypeStopsTheSectionAfterTheEarlierColumns) {
         test::TempDir dir;
         TScriptFile file(dir / "out.sql");
         try {
-            WriteTables(file, db.Qry);
+            WriteTables(file, db.Qry, db.Qry3);
             FAIL() << type;
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), Utf8ToAnsi("データ型が推測できません！"));

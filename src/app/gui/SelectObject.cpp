@@ -12,12 +12,13 @@ namespace {
 
 // The check box members in the order of the sections.
 QCheckBox* TfrmSelect::*const kCheckBoxMembers[kSectionCount] = {
-    &TfrmSelect::ckbTable,       &TfrmSelect::ckbTableComment, &TfrmSelect::ckbColumnComment,
-    &TfrmSelect::ckbPrimaryKey,  &TfrmSelect::ckbIndex,        &TfrmSelect::ckbCheck,
-    &TfrmSelect::ckbUnique,      &TfrmSelect::ckbSequence,     &TfrmSelect::ckbType,
-    &TfrmSelect::ckbTypeBody,    &TfrmSelect::ckbProcAndFunc,  &TfrmSelect::ckbPackage,
-    &TfrmSelect::ckbPackageBody, &TfrmSelect::ckbTrigger,      &TfrmSelect::ckbSynonym,
-    &TfrmSelect::ckbPrivilege,   &TfrmSelect::ckbView,         &TfrmSelect::ckbForeignKey,
+    &TfrmSelect::ckbTable,          &TfrmSelect::ckbTableComment, &TfrmSelect::ckbColumnComment,
+    &TfrmSelect::ckbPrimaryKey,     &TfrmSelect::ckbIndex,        &TfrmSelect::ckbCheck,
+    &TfrmSelect::ckbUnique,         &TfrmSelect::ckbSequence,     &TfrmSelect::ckbType,
+    &TfrmSelect::ckbTypeBody,       &TfrmSelect::ckbProcAndFunc,  &TfrmSelect::ckbPackage,
+    &TfrmSelect::ckbPackageBody,    &TfrmSelect::ckbTrigger,      &TfrmSelect::ckbSynonym,
+    &TfrmSelect::ckbPrivilege,      &TfrmSelect::ckbView,         &TfrmSelect::ckbForeignKey,
+    &TfrmSelect::ckbGeneratedCheck,
 };
 
 constexpr int kRowsPerColumn = 8;

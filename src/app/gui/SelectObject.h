@@ -40,6 +40,7 @@ class TfrmSelect : public QDialog {
     QCheckBox* ckbPrivilege;
     QCheckBox* ckbView;
     QCheckBox* ckbForeignKey;
+    QCheckBox* ckbGeneratedCheck;
     QPushButton* btnExit;
     QPushButton* btnCreateSQL;
 

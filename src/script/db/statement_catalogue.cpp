@@ -24,6 +24,12 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "from user_tables t,user_tab_columns c", "where t.table_name=c.table_name",
           "order by t.table_name,c.column_id"},
          {}},
+        // The statements below that read what the described ones leave out (index kinds,
+        // logging, object states) list only the objects that have something to add.
+        {TableLogging,
+         "table logging",
+         {"SELECT TABLE_NAME FROM USER_TABLES WHERE LOGGING = 'NO' ORDER BY TABLE_NAME"},
+         {}},
         // The extra sections' statements run as written on Oracle and elsewhere. TEXT is a
         // LONG in Oracle: it appears only in a select list, never in a condition or order.
         {ViewTexts,
@@ -66,6 +72,14 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "where i.index_name=c.constraint_name and i.index_name=ic.index_name and "
           "c.constraint_type='P' order by c.table_name,ic.column_position"},
          {}},
+        // For the keys, checks and system-named checks alike.
+        {ConstraintStates,
+         "constraint states",
+         {"SELECT CONSTRAINT_NAME, STATUS, VALIDATED, RELY FROM USER_CONSTRAINTS",
+          "WHERE CONSTRAINT_TYPE IN ('P', 'U', 'C')",
+          "AND (STATUS = 'DISABLED' OR VALIDATED = 'NOT VALIDATED' OR RELY = 'RELY')",
+          "ORDER BY CONSTRAINT_NAME"},
+         {}},
         // Indexes that back no constraint: Oracle's outer-join mark, elsewhere a LEFT JOIN.
         {Indexes,
          "indexes",
@@ -83,10 +97,34 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
           "user_ind_columns ic",
           "where i.index_name=ic.index_name and c.constraint_name is null",
           "order by i.index_name,ic.column_position"}},
+        {IndexKinds,
+         "index kinds",
+         {"SELECT INDEX_NAME, INDEX_TYPE, ITYP_OWNER, ITYP_NAME, PARAMETERS, COMPRESSION, "
+          "PREFIX_LENGTH, LOGGING",
+          "FROM USER_INDEXES",
+          "WHERE INDEX_TYPE <> 'NORMAL' OR COMPRESSION <> 'DISABLED' OR LOGGING = 'NO'",
+          "ORDER BY INDEX_NAME"},
+         {}},
+        // COLUMN_EXPRESSION is a LONG: in the select list only. A descending column is an
+        // expression too (the column's quoted name).
+        {IndexExpressions,
+         "index expressions",
+         {"SELECT E.INDEX_NAME, E.COLUMN_POSITION, E.COLUMN_EXPRESSION, C.DESCEND",
+          "FROM USER_IND_EXPRESSIONS E, USER_IND_COLUMNS C",
+          "WHERE C.INDEX_NAME = E.INDEX_NAME AND C.COLUMN_POSITION = E.COLUMN_POSITION",
+          "ORDER BY E.INDEX_NAME, E.COLUMN_POSITION"},
+         {}},
         {CheckConstraints,
          "check constraints",
          {"select * from USER_CONSTRAINTS where CONSTRAINT_TYPE = 'C' and GENERATED = 'USER NAME' "
           "ORDER BY CONSTRAINT_NAME"},
+         {}},
+        // SEARCH_CONDITION is a LONG: the NOT NULL checks are left out as they are read.
+        {GeneratedChecks,
+         "generated checks",
+         {"SELECT TABLE_NAME, CONSTRAINT_NAME, SEARCH_CONDITION FROM USER_CONSTRAINTS",
+          "WHERE CONSTRAINT_TYPE = 'C' AND GENERATED = 'GENERATED NAME'",
+          "ORDER BY TABLE_NAME, CONSTRAINT_NAME"},
          {}},
         // DEFERRABLE is a keyword that SQLite does not take as a bare column name.
         {UniqueConstraints,
@@ -196,6 +234,10 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
         {TriggerList,
          "trigger list",
          {"select TRIGGER_NAME from USER_TRIGGERS ORDER BY TRIGGER_NAME"},
+         {}},
+        {TriggerStates,
+         "trigger states",
+         {"SELECT TRIGGER_NAME FROM USER_TRIGGERS WHERE STATUS = 'DISABLED' ORDER BY TRIGGER_NAME"},
          {}},
         {TriggerSource,
          "trigger source",

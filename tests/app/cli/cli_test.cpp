@@ -73,10 +73,12 @@ TEST_F(CliTest, SectionsGateLikeTheSelectionDialog) {
 TEST_F(CliTest, ExtraSectionsOnlyWhenAskedForAndInTheirPlaces) {
     const std::string views(SectionInfo(TSection::Views).banner);
     const std::string keys(SectionInfo(TSection::ForeignKeys).banner);
+    const std::string generated(SectionInfo(TSection::GeneratedChecks).banner);
     EXPECT_EQ(Cli(Base("default.sql")), 0);
     const std::string byDefault = Script("default.sql");
     EXPECT_EQ(byDefault.find(views), std::string::npos);
     EXPECT_EQ(byDefault.find(keys), std::string::npos);
+    EXPECT_EQ(byDefault.find(generated), std::string::npos);
 
     EXPECT_EQ(Cli(With(Base("words.sql"),
                        {"--sections", "foreign-keys,privileges,views,unique-constraints,tables"})),
@@ -212,6 +214,58 @@ TEST_F(CliTest, ExtraSectionsReadWithAFixedNumberOfStatements) {
         std::count(sent.begin(), sent.end(), '\n') - std::count(sent.begin(), sent.end(), '\r'),
         1 + 2 + 4 + 3 + 1)
         << sent;
+}
+
+// The kinds and states of indexes, constraints and triggers come from a fixed number of
+// statements, however many objects have them: one per section that needs each.
+TEST_F(CliTest, KindsAndStatesReadWithAFixedNumberOfStatements) {
+    std::string sql = std::string("BEGIN;") + kDictionary;
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = std::to_string(i);
+        sql +=
+            "INSERT INTO USER_INDEXES (INDEX_NAME, INDEX_TYPE, TABLE_NAME, UNIQUENESS) VALUES "
+            "('FX" +
+            n +
+            "', 'FUNCTION-BASED NORMAL', 'EMP', 'NONUNIQUE');"
+            "INSERT INTO USER_IND_COLUMNS (INDEX_NAME, TABLE_NAME, COLUMN_NAME, "
+            "COLUMN_POSITION) VALUES ('FX" +
+            n + "', 'EMP', 'SYS_NC0001" + n +
+            "$', 1);"
+            "INSERT INTO USER_IND_EXPRESSIONS (INDEX_NAME, COLUMN_EXPRESSION, COLUMN_POSITION) "
+            "VALUES ('FX" +
+            n +
+            "', 'UPPER(\"ENAME\")', 1);"
+            "INSERT INTO USER_CONSTRAINTS (CONSTRAINT_NAME, CONSTRAINT_TYPE, TABLE_NAME, "
+            "SEARCH_CONDITION, STATUS, GENERATED) VALUES ('SYS_C" +
+            n + "', 'C', 'EMP', 'ID <> " + n + "', 'DISABLED', 'GENERATED NAME');";
+    }
+    const test::TestSnapshot many(sql + "COMMIT;");
+    const std::string trace = (dir_ / "sent.sql").string();
+    EXPECT_EQ(Cli({"--user", "demo", "--service", many.Service(), "--output",
+                   (dir_ / "out.sql").string(), "--sections",
+                   "tables,primary-keys,indexes,check-constraints,generated-checks,"
+                   "unique-constraints,triggers",
+                   "--trace-sql", trace}),
+              0)
+        << err_.str();
+    const std::string script = Script("out.sql");
+    EXPECT_NE(script.find("CREATE INDEX FX19 ON EMP(\r\nUPPER(\"ENAME\")\r\n);"),
+              std::string::npos);
+    EXPECT_NE(script.find("ALTER TABLE EMP ADD CHECK (ID <> 19) DISABLE;"), std::string::npos);
+    const std::string sent = test::ReadFileBytes(trace);
+    const auto times = [&sent](TStatementId id) {
+        const std::string text = CatalogueStatement(id).Text(TSqlDialect::Portable) + ";\n";
+        size_t count = 0;
+        for (size_t at = sent.find(text); at != std::string::npos; at = sent.find(text, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(times(TStatementId::TableLogging), 1u);
+    EXPECT_EQ(times(TStatementId::IndexKinds), 2u);  // the primary keys' and the indexes'
+    EXPECT_EQ(times(TStatementId::IndexExpressions), 1u);
+    EXPECT_EQ(times(TStatementId::ConstraintStates), 4u);  // one per constraint section
+    EXPECT_EQ(times(TStatementId::GeneratedChecks), 1u);
+    EXPECT_EQ(times(TStatementId::TriggerStates), 1u);
 }
 
 TEST_F(CliTest, HelpAndVersion) {

@@ -154,14 +154,19 @@ TEST_F(SnapshotCommand, AnExistingFileIsReplacedOnlyWithForce) {
     EXPECT_TRUE(test::ReadFileBytes(dir_ / "old.db").starts_with("SQLite format 3"));
 }
 
+// A view the database has but cannot read (here a row it fails to compute) stops the
+// capture; only a view or column it lacks altogether is left out.
 TEST_F(SnapshotCommand, AFailedCaptureLeavesNoFileAndSaysWhy) {
-    const test::TestSnapshot withoutViews("DROP TABLE USER_VIEWS;");
+    const test::TestSnapshot unreadable(
+        "DROP TABLE USER_VIEWS;"
+        "CREATE VIEW USER_VIEWS AS SELECT 'V' AS VIEW_NAME, 1 AS TEXT_LENGTH, "
+        "abs(-9223372036854775807 - 1) AS TEXT;");
     std::vector<std::string> args = Args("out.db");
-    args[2] = withoutViews.Service();
+    args[2] = unreadable.Service();
     const TCliRun run = Cli(args);
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("出力中にエラーが発生しました。"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("no such table: USER_VIEWS"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("integer overflow"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(dir_.Path()));
 }
 

@@ -19,8 +19,8 @@ TEST(SelectDialog, WindowAsDesigned) {
     TfrmSelect dialog(&owner);
     EXPECT_EQ(dialog.parent(), &owner);
     EXPECT_EQ(dialog.windowTitle(), QString());
-    // One row of extra sections below the sixteen: 28 pixels taller than the two columns alone.
-    EXPECT_EQ(dialog.size(), QSize(504, 334));
+    // Two rows of extra sections below the sixteen: 57 pixels taller than the two columns alone.
+    EXPECT_EQ(dialog.size(), QSize(504, 363));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.pos(), QPoint(340, 277));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -32,11 +32,11 @@ TEST(SelectDialog, WindowAsDesigned) {
     EXPECT_EQ(dialog.GroupBox1->objectName(), QStringLiteral("GroupBox1"));
     EXPECT_EQ(dialog.GroupBox1->title(),
               QStringLiteral("出力対象とするものにチェックをつけて下さい"));
-    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 288));
+    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(6, 8, 493, 317));
 
     const std::pair<QPushButton*, std::pair<QString, QRect>> buttons[] = {
-        {dialog.btnCreateSQL, {QStringLiteral("OK"), QRect(183, 302, 75, 25)}},
-        {dialog.btnExit, {QStringLiteral("Cancel"), QRect(267, 302, 75, 25)}},
+        {dialog.btnCreateSQL, {QStringLiteral("OK"), QRect(183, 331, 75, 25)}},
+        {dialog.btnExit, {QStringLiteral("Cancel"), QRect(267, 331, 75, 25)}},
     };
     for (const auto& [button, expected] : buttons) {
         EXPECT_EQ(button->text(), expected.first);
@@ -103,6 +103,7 @@ TEST(SelectDialog, ExtraBoxesBelowTheSixteenUnticked) {
     const std::pair<QCheckBox*, std::pair<QString, QPoint>> extras[] = {
         {dialog.ckbView, {QStringLiteral("ビュー(&V)"), {16, 252}}},
         {dialog.ckbForeignKey, {QStringLiteral("外部キー(&F)"), {293, 252}}},
+        {dialog.ckbGeneratedCheck, {QStringLiteral("生成名のチェック制約(&G)"), {16, 281}}},
     };
     const QRect lastLeft = dialog.ckbSequence->geometry();
     for (const auto& [box, expected] : extras) {
@@ -117,6 +118,7 @@ TEST(SelectDialog, ExtraBoxesBelowTheSixteenUnticked) {
     }
     EXPECT_EQ(dialog.CheckBox(TSection::Views), dialog.ckbView);
     EXPECT_EQ(dialog.CheckBox(TSection::ForeignKeys), dialog.ckbForeignKey);
+    EXPECT_EQ(dialog.CheckBox(TSection::GeneratedChecks), dialog.ckbGeneratedCheck);
     EXPECT_LT(dialog.GroupBox1->geometry().bottom(), dialog.btnCreateSQL->y());
 
     // No two controls share an accelerator.
@@ -128,7 +130,7 @@ TEST(SelectDialog, ExtraBoxesBelowTheSixteenUnticked) {
             << button->text().toStdString();
         keys.insert(button->text().at(amp + 1).toUpper());
     }
-    EXPECT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys.size(), 3);
 
     dialog.show();
     dialog.activateWindow();
@@ -138,6 +140,8 @@ TEST(SelectDialog, ExtraBoxesBelowTheSixteenUnticked) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ckbView->isChecked(); }, 2000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ckbForeignKey->isChecked(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.ckbGeneratedCheck->isChecked(); }, 2000));
     EXPECT_EQ(dialog.CheckedSections(), EverySection());
 }
 
