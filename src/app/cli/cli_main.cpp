@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <tuple>
 
 #include "cli_options.h"
 #include "cli_ui.h"
@@ -16,7 +15,7 @@
 #include "nls_lang.h"
 #include "password_input.h"
 #include "snapshot_command.h"
-#include "timeout_settings.h"
+#include "timeout_options.h"
 
 namespace fendrake {
 namespace {
@@ -77,13 +76,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_flag("--password-stdin", options.passwordFromStdin,
                  "Read the password from the first line of standard input "
                  "(else FENDRAKE_PASSWORD, else asked on the terminal)");
-    std::string logonTimeout, queryTimeout;
-    app.add_option("--logon-timeout", logonTimeout,
-                   "Seconds the logon waits for an ODBC database to answer (default 30; 0 for "
-                   "ever)");
-    app.add_option("--query-timeout", queryTimeout,
-                   "Seconds a statement or fetch waits for an ODBC database to answer (default: "
-                   "for ever)");
+    TTimeoutOptions timeouts;
+    timeouts.AddTo(app);
     app.add_option("--trace-sql", statementLogPath,
                    "Debugging: also write every statement sent to the database to this file, "
                    "in UTF-8, each ending in ';'")
@@ -105,17 +99,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         options.sections = *sections;
     }
     if (allSections) options.sections = EverySection();
-    for (const auto& [name, text, seconds] :
-         {std::tuple{"--logon-timeout", &logonTimeout, &options.logonTimeoutSeconds},
-          std::tuple{"--query-timeout", &queryTimeout, &options.queryTimeoutSeconds}}) {
-        if (app.count(name) == 0) continue;
-        const std::optional<unsigned> value = ParseTimeoutSeconds(*text);
-        if (!value) {
-            err << name << ": '" << *text << "' is not a number of seconds (0 or more)\n";
-            return kExitUsage;
-        }
-        *seconds = *value;
-    }
+    if (!timeouts.Apply(app, options.logonTimeoutSeconds, options.queryTimeoutSeconds, err))
+        return kExitUsage;
     options.encoding = encoding == "utf-8" ? CodePage::Utf8 : CodePage::Cp932;
     SetAnsiCodePage(options.encoding);
 

@@ -14,7 +14,7 @@
 #include "nls_lang.h"
 #include "password_input.h"
 #include "snapshot_capture.h"
-#include "timeout_settings.h"
+#include "timeout_options.h"
 
 namespace fendrake {
 namespace {
@@ -47,7 +47,8 @@ class TProgressLine {
 
 int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                        std::ostream& err) {
-    std::string user, service, logonTimeout, queryTimeout;
+    std::string user, service;
+    TTimeoutOptions timeouts;
     std::filesystem::path output;
     bool force = false, quiet = false, passwordFromStdin = false;
     CLI::App app{"Copies what the program reads of a user's dictionary into a snapshot file.",
@@ -60,10 +61,7 @@ int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std:
     app.add_flag("--password-stdin", passwordFromStdin,
                  "Read the password from the first line of standard input "
                  "(else FENDRAKE_PASSWORD, else asked on the terminal)");
-    app.add_option("--logon-timeout", logonTimeout,
-                   "Seconds the logon waits for the database to answer (default 30; 0 for ever)");
-    app.add_option("--query-timeout", queryTimeout,
-                   "Seconds a statement or fetch waits for the database (default: for ever)");
+    timeouts.AddTo(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -71,17 +69,8 @@ int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std:
         return code == 0 ? 0 : kExitUsage;
     }
     TADOConnection connection;
-    for (const auto& [name, text, seconds] :
-         {std::tuple{"--logon-timeout", &logonTimeout, &connection.ConnectionTimeout},
-          std::tuple{"--query-timeout", &queryTimeout, &connection.CommandTimeout}}) {
-        if (app.count(name) == 0) continue;
-        const std::optional<unsigned> value = ParseTimeoutSeconds(*text);
-        if (!value) {
-            err << name << ": '" << *text << "' is not a number of seconds (0 or more)\n";
-            return kExitUsage;
-        }
-        *seconds = *value;
-    }
+    if (!timeouts.Apply(app, connection.ConnectionTimeout, connection.CommandTimeout, err))
+        return kExitUsage;
     std::error_code ec;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, ec))) {
         err << output.string() << " は、既に存在します。\n(--force overwrites it)" << std::endl;
