@@ -207,7 +207,7 @@ TRunEnd TGenerationRun::Execute(const std::string& userName, const std::string& 
         });
         context_.session.FUserName = userName;
         // A run reads the table facts of the dictionary it is logged on to.
-        context_.session.ForgetTableFacts();
+        context_.session.ForgetFacts();
         throwIfStopped();
         WriteHeader(*file, context_.session.Qry3);
         for (const TSection section : ScriptOrder()) {

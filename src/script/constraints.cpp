@@ -17,8 +17,11 @@ void SetUniqueConstraintsSQL(TADOQuery& query) {
 }
 
 size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
+    return WriteCheckConstraints(file, Qry3, ReadConstraintStates(Qry3));
+}
+
+size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3, const TConstraintStates& states) {
     WriteSectionOpening(file, TSection::CheckConstraints);
-    const TConstraintStates states = ReadConstraintStates(Qry3);
     SetCheckConstraintsSQL(Qry3);
     Qry3.Open();
     Qry3.First();
@@ -38,8 +41,11 @@ size_t WriteCheckConstraints(TScriptFile& file, TADOQuery& Qry3) {
 }
 
 size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3) {
+    return WriteUniqueConstraints(file, Qry3, ReadConstraintStates(Qry3));
+}
+
+size_t WriteUniqueConstraints(TScriptFile& file, TADOQuery& Qry3, const TConstraintStates& states) {
     WriteSectionOpening(file, TSection::UniqueConstraints);
-    const TConstraintStates states = ReadConstraintStates(Qry3);
     Qry3.Close();
     SetUniqueConstraintsSQL(Qry3);
     Qry3.Open();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "connection.h"
+#include "index_kinds.h"
+#include "object_states.h"
 #include "query.h"
 #include "table_facts.h"
 
@@ -27,10 +29,17 @@ class TDictionarySession {
     // What the later dictionary views tell of tables and columns, read with Qry3 the first
     // time a section asks, and kept until the next run forgets it.
     const TTableFacts& TableFacts();
-    void ForgetTableFacts() { tableFacts_.reset(); }
+    // The indexes' kinds and the constraints' states, likewise: each read once a run,
+    // however many sections write them.
+    const TIndexKinds& IndexKinds();
+    const TConstraintStates& ConstraintStates();
+    // At the start of a run: the facts of the last one are out of date.
+    void ForgetFacts();
 
   private:
     std::optional<TTableFacts> tableFacts_;
+    std::optional<TIndexKinds> indexKinds_;
+    std::optional<TConstraintStates> constraintStates_;
 };
 
 }  // namespace fendrake

@@ -18,8 +18,11 @@ bool IsNotNullCheck(std::string_view condition) {
 }
 
 size_t WriteGeneratedChecks(TScriptFile& file, TADOQuery& Qry3) {
+    return WriteGeneratedChecks(file, Qry3, ReadConstraintStates(Qry3));
+}
+
+size_t WriteGeneratedChecks(TScriptFile& file, TADOQuery& Qry3, const TConstraintStates& states) {
     WriteSectionOpening(file, TSection::GeneratedChecks);
-    const TConstraintStates states = ReadConstraintStates(Qry3);
     size_t written = 0;
     ForEachRow(Qry3, CatalogueStatement(TStatementId::GeneratedChecks), [&] {
         const std::string& condition = Qry3.FieldByName("SEARCH_CONDITION").AsString();

@@ -38,10 +38,14 @@ void SetIndexesSQL(TADOQuery& query) {
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) { return WriteIndexes(file, Qry3, {}); }
 
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts) {
+    return WriteIndexes(file, Qry3, ReadIndexKinds(Qry3), facts);
+}
+
+size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TIndexKinds& kinds,
+                    const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::Indexes);
-    // Read before the described statement takes the query; both hold only the indexes
+    // Read before the described statement takes the query; it holds only the indexes
     // that have something to add.
-    const TIndexKinds kinds = ReadIndexKinds(Qry3);
     const TIndexExpressions allExpressions = ReadIndexExpressions(Qry3);
     SetIndexesSQL(Qry3);
     // An index-organised table's key index is the table itself; a table the script does not

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "index_kinds.h"
+
 namespace fendrake {
 
 class TADOQuery;
@@ -12,5 +14,8 @@ void SetIndexesSQL(TADOQuery& query);
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3);
 // The same with what the later dictionary views tell of the tables.
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts);
+// The same with the indexes' kinds already read.
+size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TIndexKinds& kinds,
+                    const TTableFacts& facts);
 
 }  // namespace fendrake

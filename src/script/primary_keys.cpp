@@ -29,10 +29,13 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery* Qry3,
                         const TTableFacts& facts) {
+    if (Qry3 == nullptr) return WritePrimaryKeys(file, Qry2, {}, {}, facts);
+    return WritePrimaryKeys(file, Qry2, ReadIndexKinds(*Qry3), ReadConstraintStates(*Qry3), facts);
+}
+
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TIndexKinds& kinds,
+                        const TConstraintStates& states, const TTableFacts& facts) {
     WriteSectionOpening(file, TSection::PrimaryKeys);
-    const TIndexKinds kinds = Qry3 != nullptr ? ReadIndexKinds(*Qry3) : TIndexKinds{};
-    const TConstraintStates states =
-        Qry3 != nullptr ? ReadConstraintStates(*Qry3) : TConstraintStates{};
     // An index-organised table holds its key in its CREATE TABLE; a table the script does
     // not create gets no key.
     const auto stepOverLeftOut = [&] {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "index_kinds.h"
+#include "object_states.h"
+
 namespace fendrake {
 
 class TADOQuery;
@@ -18,5 +21,8 @@ size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3);
 // Both; without Qry3 no kinds or states are read.
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery* Qry3,
                         const TTableFacts& facts);
+// The same with the kinds and states already read.
+size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TIndexKinds& kinds,
+                        const TConstraintStates& states, const TTableFacts& facts);
 
 }  // namespace fendrake

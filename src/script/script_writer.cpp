@@ -25,13 +25,14 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
         case TSection::ColumnComments:
             return WriteColumnComments(file, queries.Qry3);
         case TSection::PrimaryKeys:
-            return WritePrimaryKeys(file, queries.Qry2, &queries.Qry3, queries.TableFacts());
+            return WritePrimaryKeys(file, queries.Qry2, queries.IndexKinds(),
+                                    queries.ConstraintStates(), queries.TableFacts());
         case TSection::Indexes:
-            return WriteIndexes(file, queries.Qry3, queries.TableFacts());
+            return WriteIndexes(file, queries.Qry3, queries.IndexKinds(), queries.TableFacts());
         case TSection::CheckConstraints:
-            return WriteCheckConstraints(file, queries.Qry3);
+            return WriteCheckConstraints(file, queries.Qry3, queries.ConstraintStates());
         case TSection::UniqueConstraints:
-            return WriteUniqueConstraints(file, queries.Qry3);
+            return WriteUniqueConstraints(file, queries.Qry3, queries.ConstraintStates());
         case TSection::Sequences:
             return WriteSequences(file, queries.Qry3, queries.TableFacts());
         case TSection::Types:
@@ -50,7 +51,7 @@ size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& que
         case TSection::ForeignKeys:
             return WriteForeignKeys(file, queries.Qry3);
         case TSection::GeneratedChecks:
-            return WriteGeneratedChecks(file, queries.Qry3);
+            return WriteGeneratedChecks(file, queries.Qry3, queries.ConstraintStates());
     }
     return 0;
 }

@@ -194,6 +194,9 @@ struct RunFaultCase {
     Fault fault;
     const char* serverText;  // the driver's or server's reason
     const char* lastLine;    // a line written before the fault
+    // The other reason the same fault may give, depending on what the server's process
+    // was doing when it happened.
+    const char* otherServerText = nullptr;
 };
 
 class PgRunFaultTest : public test::RunFixture, public ::testing::WithParamInterface<RunFaultCase> {
@@ -255,7 +258,10 @@ TEST_P(PgRunFaultTest, OutputErrorWithTheReasonAndTheLinesBefore) {
     EXPECT_FALSE(ShowedCompletion());
     ASSERT_FALSE(ui.calls.empty());
     EXPECT_TRUE(ui.calls.back().starts_with(Message("error", kGeneralError))) << ui.calls.back();
-    EXPECT_NE(ui.calls.back().find(c.serverText), std::string::npos) << ui.calls.back();
+    EXPECT_TRUE(ui.calls.back().find(c.serverText) != std::string::npos ||
+                (c.otherServerText != nullptr &&
+                 ui.calls.back().find(c.otherServerText) != std::string::npos))
+        << ui.calls.back();
     EXPECT_EQ(ui.calls.back().find(server.Password()), std::string::npos);
 
     const std::string script = ReadFileBytes(dir_ / "out.sql");
@@ -273,9 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Cannot fetch a row: [57P01] FATAL: terminating connection due to "
                      "administrator command",
                      "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
+        // A backend that notices first that its postmaster is gone says so before it goes.
         RunFaultCase{"Killed", Fault::Kill,
                      "Cannot fetch a row: [08S01] server closed the connection unexpectedly",
-                     "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n"},
+                     "CREATE OR REPLACE PROCEDURE P_A IS BEGIN NULL; END;\r\n",
+                     "Cannot fetch a row: [57P01] FATAL: terminating connection due to "
+                     "unexpected postmaster exit"},
         RunFaultCase{"TableDropped", Fault::DropTable,
                      "The statement failed: [42P01] ERROR: relation \"user_source\" does not exist",
                      "CREATE TABLE EMP (\r\n"}),

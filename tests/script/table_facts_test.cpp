@@ -169,7 +169,7 @@ TEST(TableFacts, ReadWithAFixedNumberOfStatementsOnce) {
     EXPECT_TRUE(facts.IsTemporary("GTT_29"));
     EXPECT_EQ(&db.TableFacts(), &facts);
     EXPECT_EQ(sent, 8u);
-    db.ForgetTableFacts();
+    db.ForgetFacts();
     db.TableFacts();
     EXPECT_EQ(sent, 16u);
 }

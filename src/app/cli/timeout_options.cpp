@@ -18,8 +18,9 @@ void TTimeoutOptions::AddTo(CLI::App& app) {
 
 bool TTimeoutOptions::Apply(const CLI::App& app, unsigned& logonSeconds, unsigned& querySeconds,
                             std::ostream& err) const {
-    for (const auto& [name, text, seconds] : {std::tuple{"--logon-timeout", &logon_, &logonSeconds},
-                                              std::tuple{"--query-timeout", &query_, &querySeconds}}) {
+    for (const auto& [name, text, seconds] :
+         {std::tuple{"--logon-timeout", &logon_, &logonSeconds},
+          std::tuple{"--query-timeout", &query_, &querySeconds}}) {
         if (app.count(name) == 0) continue;
         const std::optional<unsigned> value = ParseTimeoutSeconds(*text);
         if (!value) {

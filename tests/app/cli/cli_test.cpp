@@ -261,9 +261,11 @@ TEST_F(CliTest, KindsAndStatesReadWithAFixedNumberOfStatements) {
         return count;
     };
     EXPECT_EQ(times(TStatementId::TableLogging), 1u);
-    EXPECT_EQ(times(TStatementId::IndexKinds), 2u);  // the primary keys' and the indexes'
+    // Read once a run, though the primary keys and the indexes both use them.
+    EXPECT_EQ(times(TStatementId::IndexKinds), 1u);
     EXPECT_EQ(times(TStatementId::IndexExpressions), 1u);
-    EXPECT_EQ(times(TStatementId::ConstraintStates), 4u);  // one per constraint section
+    // Likewise, though four constraint sections use them.
+    EXPECT_EQ(times(TStatementId::ConstraintStates), 1u);
     EXPECT_EQ(times(TStatementId::GeneratedChecks), 1u);
     EXPECT_EQ(times(TStatementId::TriggerStates), 1u);
 }
