@@ -35,10 +35,8 @@ void SetIndexesSQL(TADOQuery& query) {
     SetUpQuery(query, CatalogueStatement(TStatementId::Indexes));
 }
 
-size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) { return WriteIndexes(file, Qry3, {}); }
-
-size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts) {
-    return WriteIndexes(file, Qry3, ReadIndexKinds(Qry3), facts);
+size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3) {
+    return WriteIndexes(file, Qry3, ReadIndexKinds(Qry3), {});
 }
 
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TIndexKinds& kinds,

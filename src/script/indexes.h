@@ -12,9 +12,8 @@ class TTableFacts;
 
 void SetIndexesSQL(TADOQuery& query);
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3);
-// The same with what the later dictionary views tell of the tables.
-size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TTableFacts& facts);
-// The same with the indexes' kinds already read.
+// The same with the indexes' kinds and what the later dictionary views tell of the
+// tables, already read.
 size_t WriteIndexes(TScriptFile& file, TADOQuery& Qry3, const TIndexKinds& kinds,
                     const TTableFacts& facts);
 

@@ -15,22 +15,8 @@ void SetPrimaryKeysSQL(TADOQuery& Qry2) {
     SetUpQuery(Qry2, CatalogueStatement(TStatementId::PrimaryKeys));
 }
 
-size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2) {
-    return WritePrimaryKeys(file, Qry2, nullptr, {});
-}
-
-size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TTableFacts& facts) {
-    return WritePrimaryKeys(file, Qry2, nullptr, facts);
-}
-
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery& Qry3) {
-    return WritePrimaryKeys(file, Qry2, &Qry3, {});
-}
-
-size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, TADOQuery* Qry3,
-                        const TTableFacts& facts) {
-    if (Qry3 == nullptr) return WritePrimaryKeys(file, Qry2, {}, {}, facts);
-    return WritePrimaryKeys(file, Qry2, ReadIndexKinds(*Qry3), ReadConstraintStates(*Qry3), facts);
+    return WritePrimaryKeys(file, Qry2, ReadIndexKinds(Qry3), ReadConstraintStates(Qry3), {});
 }
 
 size_t WritePrimaryKeys(TScriptFile& file, TADOQuery& Qry2, const TIndexKinds& kinds,

@@ -6,6 +6,7 @@
 #include "foreign_keys.h"
 #include "generated_checks.h"
 #include "indexes.h"
+#include "object_states.h"
 #include "primary_keys.h"
 #include "privileges.h"
 #include "sequences.h"
@@ -18,8 +19,10 @@ namespace fendrake {
 
 size_t WriteSection(TScriptFile& file, TSection section, TDictionarySession& queries) {
     switch (section) {
-        case TSection::Tables:
-            return WriteTables(file, queries.Qry, &queries.Qry3, queries.TableFacts());
+        case TSection::Tables: {
+            const TTableFacts& facts = queries.TableFacts();
+            return WriteTables(file, queries.Qry, ReadNoLoggingTables(queries.Qry3), facts);
+        }
         case TSection::TableComments:
             return WriteTableComments(file, queries.Qry3);
         case TSection::ColumnComments:

@@ -4,29 +4,17 @@
 
 #include "column_clauses.h"
 #include "exception.h"
+#include "fact_rows.h"
 #include "query.h"
-#include "script_format.h"
 #include "utils.h"
 
 namespace fendrake {
 namespace {
 
-// Runs one statement over its rows. A database that cannot run it (an older release or
-// snapshot without the view or column) gives no rows: the facts it holds are absent.
+// A database that cannot run one of the statements (an older release or snapshot without
+// the view or column) gives no rows from it: the facts it holds are absent.
 void ForEachRowIfReadable(TADOQuery& query, TStatementId id, const std::function<void()>& row) {
-    SetUpQuery(query, CatalogueStatement(id));
-    try {
-        query.Open();
-    } catch (const EDatabaseError&) {
-        query.Close();
-        return;
-    }
-    query.First();
-    while (!query.Eof()) {
-        row();
-        query.Next();
-    }
-    query.Close();
+    ForEachFactRow(query, CatalogueStatement(id), row);
 }
 
 std::string Flag(TADOQuery& query, const char* field) {

@@ -7,6 +7,7 @@
 #include "column_types.h"
 #include "connection.h"
 #include "exception.h"
+#include "fact_rows.h"
 #include "object_names.h"
 #include "object_states.h"
 #include "query.h"
@@ -49,19 +50,16 @@ class TColumnExtras {
     std::optional<TVectorShape> VectorShape(const std::string& table, const std::string& column) {
         if (!vectorShapes_) {
             vectorShapes_.emplace();
-            try {
-                ForEachRows(TStatementId::VectorColumns, [this](TADOQuery& query) {
-                    const auto Flexible = [&query](const char* name) {
-                        const std::string text = query.FieldByName(name).AsString();
-                        return text.empty() ? std::string("*") : text;
-                    };
-                    vectorShapes_->emplace(Key(query),
-                                           TVectorShape{Flexible("VECTOR_DIMENSION_COUNT"),
-                                                        Flexible("VECTOR_DIMENSION_FORMAT")});
-                });
-            } catch (const EDatabaseError&) {
-                vectorShapes_->clear();
-            }
+            TADOQuery query(tables_.Connection());
+            const auto Flexible = [&query](const char* name) {
+                const std::string text = query.FieldByName(name).AsString();
+                return text.empty() ? std::string("*") : text;
+            };
+            ForEachFactRow(query, CatalogueStatement(TStatementId::VectorColumns), [&] {
+                vectorShapes_->emplace(Key(query),
+                                       TVectorShape{Flexible("VECTOR_DIMENSION_COUNT"),
+                                                    Flexible("VECTOR_DIMENSION_FORMAT")});
+            });
         }
         const auto found = vectorShapes_->find({table, column});
         if (found == vectorShapes_->end()) return std::nullopt;
@@ -165,19 +163,14 @@ void OpenTables(TADOQuery& query) {
     query.Open();
 }
 
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry) {
-    return WriteTables(file, Qry, nullptr, {});
-}
-
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts) {
-    return WriteTables(file, Qry, nullptr, facts);
-}
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry) { return WriteTables(file, Qry, {}, {}); }
 
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery& Qry3) {
-    return WriteTables(file, Qry, &Qry3, {});
+    return WriteTables(file, Qry, ReadNoLoggingTables(Qry3), {});
 }
 
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery* Qry3, const TTableFacts& facts) {
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const std::set<std::string>& noLogging,
+                   const TTableFacts& facts) {
     const auto stepOverLeftOut = [&] {
         while (!Qry.Eof() && facts.LeavesOut(Qry.FieldByName("TABLE_NAME").AsString(),
                                              Qry.FieldByName("COLUMN_NAME").AsString()))
@@ -190,8 +183,6 @@ size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery* Qry3, const TTa
     TColumnExtras extras(Qry);
     size_t tables = 0;
     WriteSectionOpening(file, TSection::Tables);
-    const std::set<std::string> noLogging =
-        Qry3 != nullptr ? ReadNoLoggingTables(*Qry3) : std::set<std::string>{};
     while (!Qry.Eof()) {
         const std::string& rowTable = Qry.FieldByName("TABLE_NAME").AsString();
         if (rowTable != tableName) {

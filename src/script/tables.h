@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
+#include <string>
 
 namespace fendrake {
 
@@ -17,11 +19,11 @@ void OpenTables(TADOQuery& query);
 
 // Reads the tables query that the run opened on Qry; returns the number of tables written.
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry);
-// The same with what the later dictionary views tell of the tables and their columns.
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const TTableFacts& facts);
 // The same with the tables' logging read on Qry3.
 size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery& Qry3);
-// Both; without Qry3 no logging is read.
-size_t WriteTables(TScriptFile& file, TADOQuery& Qry, TADOQuery* Qry3, const TTableFacts& facts);
+// The same with the tables without logging and what the later dictionary views tell of
+// the tables and their columns, already read.
+size_t WriteTables(TScriptFile& file, TADOQuery& Qry, const std::set<std::string>& noLogging,
+                   const TTableFacts& facts);
 
 }  // namespace fendrake
