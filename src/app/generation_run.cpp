@@ -1,7 +1,5 @@
 #include "generation_run.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -12,8 +10,10 @@
 #include "connection_string.h"
 #include "dictionary_session.h"
 #include "exception.h"
+#include "files.h"
 #include "header_writer.h"
 #include "inifile.h"
+#include "path_text.h"
 #include "query.h"
 #include "read_transaction.h"
 #include "script_file.h"
@@ -53,7 +53,7 @@ class TSelectionRelease {
 };
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + Utf8ToAnsi(path.string()) + "\"";
+    return "\"" + Utf8ToAnsi(PathToUtf8(path)) + "\"";
 }
 
 // The reason a file step failed, shown after the file error's heading.
@@ -97,7 +97,7 @@ bool MayDelete(const std::filesystem::path& path) {
 std::unique_ptr<TScriptFile> CreateOutputFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
-        (!MayDelete(path) || ::unlink(path.c_str()) != 0)) {
+        (!MayDelete(path) || !RemoveFile(path))) {
         throw EFileStepError(
             Quoted(path) +
             Ansi(

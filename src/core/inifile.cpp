@@ -1,15 +1,12 @@
 #include "inifile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <vector>
 
 #include "codepage.h"
 #include "exception.h"
+#include "files.h"
+#include "path_text.h"
 #include "utils.h"
 
 namespace fendrake {
@@ -24,37 +21,6 @@ struct TDocument {
     std::vector<TLine> lines;
     bool endsWithLineBreak = true;
 };
-
-class TDescriptor {
-  public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// The whole file, or nullopt when it is missing or cannot be read (a directory, no right).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    TDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = read(file.Get(), buffer, sizeof buffer);
-        if (n == 0) return content;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<size_t>(n));
-    }
-}
 
 TDocument Parse(const std::string& content) {
     TDocument doc;
@@ -141,51 +107,6 @@ std::string Serialize(const TDocument& doc) {
     return out;
 }
 
-class TTempFile {
-  public:
-    explicit TTempFile(const std::filesystem::path& target) : path_(target.string() + ".XXXXXX") {
-        fd_ = mkstemp(path_.data());
-        created_ = fd_ >= 0;
-    }
-    ~TTempFile() {
-        if (fd_ >= 0) close(fd_);
-        if (created_ && !committed_) unlink(path_.c_str());
-    }
-    TTempFile(const TTempFile&) = delete;
-    TTempFile& operator=(const TTempFile&) = delete;
-
-    bool Ok() const { return fd_ >= 0; }
-
-    bool WriteAll(const std::string& content) {
-        size_t done = 0;
-        while (done < content.size()) {
-            ssize_t n = write(fd_, content.data() + done, content.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return false;
-            }
-            done += static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    bool CommitOver(const std::filesystem::path& target, mode_t mode) {
-        if (fchmod(fd_, mode) != 0 || fsync(fd_) != 0) return false;
-        int fd = fd_;
-        fd_ = -1;
-        if (close(fd) != 0) return false;
-        if (rename(path_.c_str(), target.c_str()) != 0) return false;
-        committed_ = true;
-        return true;
-    }
-
-  private:
-    std::string path_;
-    int fd_ = -1;
-    bool created_ = false;
-    bool committed_ = false;
-};
-
 }  // namespace
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -205,7 +126,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
     const std::string cannotWrite =
-        Format(Ansi("%s に書き込めません").c_str(), Utf8ToAnsi(path_.string()).c_str());
+        Format(Ansi("%s に書き込めません").c_str(), Utf8ToAnsi(PathToUtf8(path_)).c_str());
     // A line break would split the entry and could forge other keys.
     for (const std::string* part : {&section, &key, &value}) {
         if (part->find_first_of("\r\n") != std::string::npos) throw Exception(cannotWrite);
@@ -220,11 +141,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
     }
 
     TDocument doc;
-    mode_t mode = 0644;
     if (auto content = ReadWholeFile(path_)) {
         doc = Parse(*content);
-        struct stat st {};
-        if (stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
     } else if (std::error_code ec; std::filesystem::exists(path_, ec)) {
         // Present but unreadable: replacing it would lose its other lines.
         throw Exception(cannotWrite);
@@ -260,8 +178,11 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         doc.endsWithLineBreak = true;
     }
 
-    TTempFile temp(path_);
-    if (!temp.Ok() || !temp.WriteAll(Serialize(doc)) || !temp.CommitOver(path_, mode)) {
+    std::filesystem::path pattern = path_;
+    pattern += ".XXXXXX";
+    TTemporaryFile temp(pattern);
+    if (!temp.Created() || !temp.Write(Serialize(doc)) || !temp.TakePermissionsOf(path_) ||
+        !temp.Replace(path_)) {
         throw Exception(cannotWrite);
     }
 }

@@ -1,10 +1,5 @@
 #include "utils.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <vector>
-
 #include "codepage.h"
 
 namespace fendrake {
@@ -30,18 +25,6 @@ void SetHourGlassCursor() {
 
 void SetDefaultCursor() {
     if (gScreenCursor != nullptr) gScreenCursor->SetCursor(crDefault);
-}
-
-std::string GetLogonUserName() {
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-        found == nullptr || found->pw_name == nullptr) {
-        return {};
-    }
-    return Utf8ToAnsi(found->pw_name);
 }
 
 std::string TrimBlanks(std::string_view text) {

@@ -22,9 +22,6 @@ void SetScreenCursor(TScreenCursor* screen);
 void SetHourGlassCursor();
 void SetDefaultCursor();
 
-// Name of the user running the program, or empty when the system has none.
-std::string GetLogonUserName();
-
 // Removes leading and trailing single-byte blanks (bytes 0x20 and below).
 std::string TrimBlanks(std::string_view text);
 

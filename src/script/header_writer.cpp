@@ -1,6 +1,7 @@
 #include "header_writer.h"
 
 #include "exception.h"
+#include "process_environment.h"
 #include "query.h"
 #include "script_file.h"
 #include "script_format.h"

@@ -1,35 +1,23 @@
 #include "script_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "exception.h"
+#include "files.h"
 
 namespace fendrake {
 namespace {
 
 constexpr size_t kBufferSize = 1 << 16;  // a script runs to many megabytes: fewer, larger writes
 
-std::FILE* OpenForWriting(const std::filesystem::path& path, TScriptFile::TOpenMode mode) {
-    if (mode == TScriptFile::TOpenMode::Replace) return std::fopen(path.c_str(), "wb");
-    // O_EXCL with O_CREAT follows no link and opens nothing that exists.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-    }
-    return file;
+std::FILE* OpenScript(const std::filesystem::path& path, TScriptFile::TOpenMode mode) {
+    return mode == TScriptFile::TOpenMode::Replace ? OpenForWriting(path) : CreateForWriting(path);
 }
 
 }  // namespace
 
 TScriptFile::TScriptFile(const std::filesystem::path& path, TOpenMode mode)
-    : buffer_(std::make_unique<char[]>(kBufferSize)), file_(OpenForWriting(path, mode)) {
+    : buffer_(std::make_unique<char[]>(kBufferSize)), file_(OpenScript(path, mode)) {
     if (file_ == nullptr) throw EInOutError::FromErrno(errno);
     std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }

@@ -1,8 +1,6 @@
 #include "snapshot_capture.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +13,9 @@
 #include "connection.h"
 #include "exception.h"
 #include "field.h"
+#include "files.h"
 #include "object_names.h"
+#include "path_text.h"
 #include "query.h"
 #include "read_transaction.h"
 #include "snapshot_schema.h"
@@ -33,7 +33,7 @@ struct TSnapshotColumn {
 
 // Raised for a failure of the snapshot file itself.
 [[noreturn]] void FailOnFile(sqlite3* db, const std::filesystem::path& path) {
-    throw EInOutError("Cannot write the snapshot " + path.string() + ": " + sqlite3_errmsg(db),
+    throw EInOutError("Cannot write the snapshot " + PathToUtf8(path) + ": " + sqlite3_errmsg(db),
                       sqlite3_extended_errcode(db));
 }
 
@@ -169,42 +169,6 @@ void BindNumber(sqlite3_stmt* statement, int index, const std::string& text, boo
                       SQLITE_TRANSIENT);
 }
 
-// The temporary file beside the target; removed unless it was put in the target's place.
-class TPartialFile {
-  public:
-    explicit TPartialFile(const std::filesystem::path& target) {
-        std::string pattern =
-            (target.parent_path() / ("." + target.filename().string() + ".partial-XXXXXX"))
-                .string();
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) throw EInOutError::FromErrno(errno);
-        close(fd);
-        path_ = pattern;
-    }
-    ~TPartialFile() {
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    TPartialFile(const TPartialFile&) = delete;
-    TPartialFile& operator=(const TPartialFile&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-    // Puts the file in the target's place: over an old one only when asked to.
-    void MoveTo(const std::filesystem::path& target, bool replace) {
-        if (replace) {
-            if (rename(path_.c_str(), target.c_str()) != 0) throw EInOutError::FromErrno(errno);
-        } else {
-            // link() never replaces: a file that appeared since stays as it is.
-            if (link(path_.c_str(), target.c_str()) != 0) throw EInOutError::FromErrno(errno);
-            unlink(path_.c_str());
-        }
-        path_.clear();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 std::vector<TCaptureStatement> CaptureStatements(const std::string& userName) {
@@ -222,13 +186,20 @@ void CaptureSnapshot(TADOConnection& connection, const std::string& userName,
         throw std::logic_error("a snapshot is captured with UTF-8 as the ANSI code page");
     std::error_code ec;
     if (!replace && std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
-        throw EInOutError(target.string() + ": the file exists", EEXIST);
+        throw EInOutError(PathToUtf8(target) + ": the file exists", EEXIST);
 
-    TPartialFile partial(target);
+    // Written under a temporary name beside the target, and removed unless it takes the
+    // target's place.
+    std::filesystem::path partialName = ".";
+    partialName += target.filename();
+    partialName += ".partial-XXXXXX";
+    TTemporaryFile partial(target.parent_path() / partialName);
+    // SQLite opens the file by its name.
+    if (!partial.Created() || !partial.Close()) throw EInOutError::FromErrno(errno);
     {
         sqlite3* raw = nullptr;
-        const int rc =
-            sqlite3_open_v2(partial.Path().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        const int rc = sqlite3_open_v2(PathToUtf8(partial.Path()).c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE, nullptr);
         TSqliteDatabase db(raw);
         if (rc != SQLITE_OK) FailOnFile(db.get(), partial.Path());
         // Nothing to recover: a failed capture is thrown away whole.
@@ -298,9 +269,10 @@ void CaptureSnapshot(TADOConnection& connection, const std::string& userName,
         }
         Exec(db.get(), "COMMIT", partial.Path());
         if (sqlite3_close(db.release()) != SQLITE_OK)
-            throw EInOutError("Cannot close the snapshot " + partial.Path().string(), EIO);
+            throw EInOutError("Cannot close the snapshot " + PathToUtf8(partial.Path()), EIO);
     }
-    partial.MoveTo(target, replace);
+    if (!(replace ? partial.Replace(target) : partial.MoveToNew(target)))
+        throw EInOutError::FromErrno(errno);
 }
 
 }  // namespace fendrake

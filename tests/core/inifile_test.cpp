@@ -1,9 +1,6 @@
 #include "inifile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,35 +8,10 @@
 
 #include "codepage.h"
 #include "exception.h"
+#include "inifile_fixture.h"
 
 namespace fendrake {
 namespace {
-
-namespace fs = std::filesystem;
-
-class IniFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("fendrake-ini-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = dir_ / "Fendrake.ini";
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all);
-        fs::remove_all(dir_);
-    }
-    void Put(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
-    std::string Get() {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    fs::path dir_;
-    fs::path path_;
-};
 
 TEST_F(IniFileTest, MissingFileReadsDefaults) {
     TIniFile ini(path_);
@@ -124,42 +96,6 @@ TEST_F(IniFileTest, MalformedContentNeverCrashes) {
     TIniFile ini(path_);
     EXPECT_EQ(ini.ReadString("USED", "DBNAME", ""), "\x82\xA0ok");
     EXPECT_EQ(ini.ReadString("USED", "nothing", "d"), "d");
-}
-
-// The write attempt, as a user who may read the directory but not write to it.
-// Returns 0 when the expected error came, 1 otherwise.
-int TryWriteWithoutTheRight(const fs::path& path) {
-    TIniFile ini(path);
-    try {
-        ini.WriteString("USED", "DBNAME", "new");
-    } catch (const Exception& e) {
-        return e.Message() == Utf8ToAnsi(path.string() + " に書き込めません") ? 0 : 1;
-    }
-    return 1;
-}
-
-TEST_F(IniFileTest, UnwritableDirectoryRaisesAndLeavesTheFile) {
-    Put("[USED]\nDBNAME=old\n");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::others_read);
-    int result;
-    if (geteuid() == 0) {
-        // Root may write anywhere: the attempt is made by an unprivileged child.
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            _exit(setgid(65534) == 0 && setuid(65534) == 0 ? TryWriteWithoutTheRight(path_) : 2);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        result = WEXITSTATUS(status);
-    } else {
-        result = TryWriteWithoutTheRight(path_);
-    }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(Get(), "[USED]\nDBNAME=old\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(IniFileTest, MissingDirectoryRaisesTheWriteError) {

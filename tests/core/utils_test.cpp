@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codepage.h"
+#include "process_environment.h"
 
 namespace fendrake {
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "process_environment.h"
+
 namespace fendrake {
 namespace {
 
@@ -36,18 +38,18 @@ TEST(ClientNlsLang, KeepsLanguageAndTerritoryAndReplacesTheCharacterSet) {
 TEST(ClientNlsLang, TheProcessGetsItAndHearsOnlyOfAReplacement) {
     const char* saved = getenv("NLS_LANG");
     const std::string before = saved ? saved : "";
-    setenv("NLS_LANG", "JAPANESE_JAPAN.JA16SJIS", 1);
+    SetEnvironmentValue("NLS_LANG", "JAPANESE_JAPAN.JA16SJIS");
     const std::string note = UseClientCharacterSet();
     EXPECT_STREQ(getenv("NLS_LANG"), "JAPANESE_JAPAN.AL32UTF8");
     EXPECT_NE(note.find("JA16SJIS"), std::string::npos) << note;
     EXPECT_EQ(UseClientCharacterSet(), "") << "said once";
-    unsetenv("NLS_LANG");
+    UnsetEnvironmentValue("NLS_LANG");
     EXPECT_EQ(UseClientCharacterSet(), "");
     EXPECT_STREQ(getenv("NLS_LANG"), "AMERICAN_AMERICA.AL32UTF8");
     if (saved) {
-        setenv("NLS_LANG", before.c_str(), 1);
+        SetEnvironmentValue("NLS_LANG", before);
     } else {
-        unsetenv("NLS_LANG");
+        UnsetEnvironmentValue("NLS_LANG");
     }
 }
 

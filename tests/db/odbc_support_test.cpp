@@ -2,14 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sql.h>
-#include <sqlext.h>
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "exception.h"
+#include "odbc_api.h"
 
 namespace fendrake {
 namespace {
@@ -91,8 +90,8 @@ TEST(OdbcLogonHint, OnlyAMissingDataSourceGetsIt) {
 }
 
 // A buffer as a driver leaves it: the text, its NUL, then whatever was there before.
-std::vector<uint16_t> DriverBuffer(std::u16string_view text, size_t size) {
-    std::vector<uint16_t> buffer(size, u'#');
+std::vector<SQLWCHAR> DriverBuffer(std::u16string_view text, size_t size) {
+    std::vector<SQLWCHAR> buffer(size, u'#');
     for (size_t i = 0; i < text.size() && i < size; ++i) buffer[i] = text[i];
     if (text.size() < size) buffer[text.size()] = 0;
     return buffer;

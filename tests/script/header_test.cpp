@@ -4,6 +4,7 @@
 
 #include "exception.h"
 #include "header_writer.h"
+#include "process_environment.h"
 #include "snapshot.h"
 #include "utils.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "process_environment.h"
 #include "snapshot.h"
 
 namespace fendrake::test {
@@ -31,8 +32,8 @@ class OdbcIniEnvironment : public ::testing::Environment {
         dir_ = std::make_unique<TempDir>();
         WriteFileBytes(*dir_ / "odbcinst.ini", "[FendrakeSQLite]\nDriver=" + driver_ + "\n");
         WriteFileBytes(*dir_ / "odbc.ini", "");
-        setenv("ODBCSYSINI", dir_->Path().c_str(), 1);
-        setenv("ODBCINI", (*dir_ / "odbc.ini").c_str(), 1);
+        SetEnvironmentValue("ODBCSYSINI", dir_->Path().string());
+        SetEnvironmentValue("ODBCINI", (*dir_ / "odbc.ini").string());
     }
     void TearDown() override { dir_.reset(); }
 

@@ -1,7 +1,5 @@
 #include "cli_main.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +12,9 @@
 #include "generation_run.h"
 #include "nls_lang.h"
 #include "password_input.h"
+#include "path_text.h"
 #include "snapshot_command.h"
+#include "terminal.h"
 #include "timeout_options.h"
 
 namespace fendrake {
@@ -59,7 +59,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     app.add_option("--service", options.service,
                    "sqlite:PATH for a dictionary snapshot, or an ODBC data source name")
         ->required();
-    app.add_option("--output", options.output, "The script file to write")->required();
+    // Paths come as UTF-8 (from a wide command line on Windows) and keep every character.
+    app.add_option_function<std::string>(
+           "--output", [&options](const std::string& path) { options.output = PathFromUtf8(path); },
+           "The script file to write")
+        ->required();
     CLI::Option* sectionsOption =
         app.add_option("--sections", sectionList,
                        "Comma-separated sections to write (default: all but " +
@@ -114,7 +118,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     session.ADOConnection.CommandTimeout = options.queryTimeoutSeconds;
     std::ofstream statementLog;
     if (!statementLogPath.empty()) {
-        statementLog.open(statementLogPath, std::ios::binary | std::ios::trunc);
+        statementLog.open(PathFromUtf8(statementLogPath), std::ios::binary | std::ios::trunc);
         if (!statementLog) {
             err << "--trace-sql: cannot write " << statementLogPath << std::endl;
             return kExitUsage;
@@ -124,7 +128,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         });
     }
 
-    const bool progress = isatty(STDERR_FILENO) && !options.quiet;
+    const bool progress = StandardErrorIsTerminal() && !options.quiet;
     TCliRunUi ui(options, progress, err);
     TGenerationRun run(ui, TRunContext{session, nullptr});
     const TRunEnd end =

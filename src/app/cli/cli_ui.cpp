@@ -1,26 +1,11 @@
 #include "cli_ui.h"
 
-#include <langinfo.h>
-#include <strings.h>
-
-#include <cstring>
-
 #include "codepage.h"
+#include "terminal.h"
 
 namespace fendrake {
 
 namespace {
-
-// The terminal's character set from the locale; a plain C locale says nothing
-// about the terminal, and UTF-8 is then the best guess.
-std::string TerminalCodeset() {
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || *codeset == '\0' || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
-        strcasecmp(codeset, "ASCII") == 0) {
-        return "UTF-8";
-    }
-    return codeset;
-}
 
 std::string InTerminalCodeset(const std::string& ansi) {
     try {

@@ -12,7 +12,4 @@ std::string ReadPasswordLine(std::istream& in);
 // --password-stdin, else FENDRAKE_PASSWORD, else asked on the terminal, else empty.
 std::string CommandLinePassword(bool fromStdin, std::istream& in);
 
-// Asks on the controlling terminal with echo off; empty when there is no terminal.
-std::string AskPasswordOnTerminal(const char* prompt);
-
 }  // namespace fendrake

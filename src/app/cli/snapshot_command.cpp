@@ -1,7 +1,5 @@
 #include "snapshot_command.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <optional>
@@ -13,7 +11,9 @@
 #include "exception.h"
 #include "nls_lang.h"
 #include "password_input.h"
+#include "path_text.h"
 #include "snapshot_capture.h"
+#include "terminal.h"
 #include "timeout_options.h"
 
 namespace fendrake {
@@ -55,7 +55,10 @@ int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std:
                  "fendrake-cli snapshot"};
     app.add_option("--user", user, "Oracle user name")->required();
     app.add_option("--service", service, "ODBC data source name (or sqlite:PATH)")->required();
-    app.add_option("--output", output, "The snapshot file to write")->required();
+    app.add_option_function<std::string>(
+           "--output", [&output](const std::string& path) { output = PathFromUtf8(path); },
+           "The snapshot file to write")
+        ->required();
     app.add_flag("--force", force, "Overwrite an existing snapshot file");
     app.add_flag("--quiet", quiet, "Show no progress and no completion message");
     app.add_flag("--password-stdin", passwordFromStdin,
@@ -73,7 +76,7 @@ int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std:
         return kExitUsage;
     std::error_code ec;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, ec))) {
-        err << output.string() << " は、既に存在します。\n(--force overwrites it)" << std::endl;
+        err << PathToUtf8(output) << " は、既に存在します。\n(--force overwrites it)" << std::endl;
         return kExitFailure;
     }
 
@@ -93,7 +96,7 @@ int RunSnapshotCommand(int argc, const char* const* argv, std::istream& in, std:
     }
     try {
         std::optional<TProgressLine> progress;
-        if (!quiet && isatty(STDERR_FILENO)) progress.emplace(err);
+        if (!quiet && StandardErrorIsTerminal()) progress.emplace(err);
         CaptureSnapshot(connection, user, output, force,
                         [&progress](const std::string& view, size_t rows) {
                             if (progress) progress->Show(view, rows);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "process_environment.h"
+
 namespace fendrake {
 
 TNlsLang ClientNlsLang(std::optional<std::string_view> current) {
@@ -23,7 +25,7 @@ std::string UseClientCharacterSet() {
     const char* current = std::getenv("NLS_LANG");
     const TNlsLang chosen =
         ClientNlsLang(current ? std::optional<std::string_view>(current) : std::nullopt);
-    setenv("NLS_LANG", chosen.value.c_str(), 1);
+    SetEnvironmentValue("NLS_LANG", chosen.value);
     if (chosen.replacedCharacterSet.empty()) return {};
     return "NLS_LANG named the character set " + chosen.replacedCharacterSet + "; this run uses " +
            chosen.value + " so that no character of the dictionary is lost.";

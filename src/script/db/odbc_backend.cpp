@@ -1,8 +1,5 @@
 // The ODBC backend: a logon through unixODBC (for Oracle, Oracle's own driver) and
 // forward-only cursors that read every value as UTF-16 text.
-#include <sql.h>
-#include <sqlext.h>
-#include <sqlucode.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,15 +14,15 @@
 #include "backend.h"
 #include "codepage.h"
 #include "exception.h"
+#include "odbc_api.h"
 #include "odbc_support.h"
 #include "oracle_session.h"
 
 namespace fendrake {
 namespace {
 
-// unixODBC's SQLWCHAR is UTF-16 whatever wchar_t is.
+// SQLWCHAR is UTF-16 whatever wchar_t is (unixODBC) and wchar_t (Windows).
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
-static_assert(std::is_same_v<SQLWCHAR, uint16_t>, "the length helpers take SQLWCHAR buffers");
 
 // A length the driver reported, in characters; nullopt when it is negative (no total).
 std::optional<size_t> Reported(SQLLEN length) {

@@ -1,12 +1,11 @@
 #include "odbc_support.h"
 
-#include <sql.h>
-#include <sqlext.h>
 #include <strings.h>
 
 #include <algorithm>
 
 #include "exception.h"
+#include "odbc_api.h"
 
 namespace fendrake {
 
@@ -41,14 +40,14 @@ std::string WithLogonHint(const std::string& diagnostics) {
            "alias or host:port/service of the database.";
 }
 
-size_t TrustedTextLength(std::span<const uint16_t> buffer, std::optional<size_t> reported) {
+size_t TrustedTextLength(std::span<const SQLWCHAR> buffer, std::optional<size_t> reported) {
     if (buffer.empty()) return 0;
     const size_t capacity = std::min(buffer.size() - 1, reported.value_or(buffer.size() - 1));
     const auto end = buffer.begin() + static_cast<std::ptrdiff_t>(capacity);
-    return static_cast<size_t>(std::find(buffer.begin(), end, uint16_t{0}) - buffer.begin());
+    return static_cast<size_t>(std::find(buffer.begin(), end, SQLWCHAR{0}) - buffer.begin());
 }
 
-TValueChunk ValueChunk(std::span<const uint16_t> buffer, bool truncated,
+TValueChunk ValueChunk(std::span<const SQLWCHAR> buffer, bool truncated,
                        std::optional<size_t> reported) {
     // A truncated piece fills the buffer as far as the driver wrote it, whatever total it
     // gave; only a complete piece's length is bounded by what it reported.

@@ -8,6 +8,7 @@
 
 #include "backend.h"
 #include "field.h"
+#include "odbc_api.h"
 
 namespace fendrake {
 
@@ -27,7 +28,7 @@ std::string WithLogonHint(const std::string& diagnostics);
 // reported (nullopt: it did not say), no more than the buffer holds besides its
 // terminator, and none past the first NUL. Drivers have reported lengths in bytes
 // rather than characters, which would otherwise read whatever lies past the text.
-size_t TrustedTextLength(std::span<const uint16_t> buffer, std::optional<size_t> reported);
+size_t TrustedTextLength(std::span<const SQLWCHAR> buffer, std::optional<size_t> reported);
 
 // One piece of a long value as SQLGetData gave it.
 struct TValueChunk {
@@ -38,7 +39,7 @@ struct TValueChunk {
 // The piece in the buffer after a call that returned SQL_SUCCESS (truncated false) or
 // SQL_SUCCESS_WITH_INFO (truncated true), with the total it reported in characters
 // (nullopt: SQL_NO_TOTAL).
-TValueChunk ValueChunk(std::span<const uint16_t> buffer, bool truncated,
+TValueChunk ValueChunk(std::span<const SQLWCHAR> buffer, bool truncated,
                        std::optional<size_t> reported);
 
 // The field kind for a column as SQLDescribeCol reports it.

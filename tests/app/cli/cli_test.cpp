@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include "cli_fixture.h"
+#include "process_environment.h"
 #include "statement_catalogue.h"
 
 namespace fendrake {
@@ -38,7 +39,7 @@ TEST_F(CliTest, QuietRunPrintsNothing) {
 TEST_F(CliTest, ReplacedClientCharacterSetIsSaidOnce) {
     const char* saved = getenv("NLS_LANG");
     const std::string before = saved ? saved : "";
-    setenv("NLS_LANG", "JAPANESE_JAPAN.JA16SJIS", 1);
+    SetEnvironmentValue("NLS_LANG", "JAPANESE_JAPAN.JA16SJIS");
     EXPECT_EQ(Cli(Base("first.sql")), 0);
     EXPECT_EQ(err_.str(),
               "fendrake-cli: NLS_LANG named the character set JA16SJIS; this run uses "
@@ -48,9 +49,9 @@ TEST_F(CliTest, ReplacedClientCharacterSetIsSaidOnce) {
     EXPECT_EQ(Cli(Base("second.sql")), 0);
     EXPECT_EQ(err_.str(), "終了しました。\n");
     if (saved) {
-        setenv("NLS_LANG", before.c_str(), 1);
+        SetEnvironmentValue("NLS_LANG", before);
     } else {
-        unsetenv("NLS_LANG");
+        UnsetEnvironmentValue("NLS_LANG");
     }
 }
 
