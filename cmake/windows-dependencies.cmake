@@ -35,8 +35,7 @@ macro(fendrake_find_gtest)
   add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   # The matchers the tests use are headers only, as on Linux.
   target_include_directories(gtest SYSTEM INTERFACE /usr/src/googletest/googlemock/include)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
+  # GoogleTest's own CMake names them GTest::gtest and GTest::gtest_main, as on Linux.
 endmacro()
 
 # Windows' headers without their rarely used parts and min/max macros; localtime_r
