@@ -387,6 +387,7 @@ class CatalogueOnBackends : public ::testing::TestWithParam<TStatementCase> {
 };
 
 TEST_P(CatalogueOnBackends, OpensWithItsColumnsAndTheSameRowsOnBoth) {
+    if (!test::HasOdbcDriver()) GTEST_SKIP() << test::kNoOdbcDriver;
     const TStatementCase& c = GetParam();
     const TStatement statement = SampleStatement(c.id);
     auto sqlite = OpenSqliteSession(snapshot_->File().string());

@@ -13,6 +13,7 @@
 #include "connection.h"
 #include "connection_string.h"
 #include "exception.h"
+#include "path_text.h"
 #include "snapshot.h"
 #include "sqlite_handles.h"
 #include "statement_catalogue.h"
@@ -35,7 +36,8 @@ class SnapshotCapture : public ::testing::Test {
         connection.SetConnectionString(BuildConnectionString("", user, source.Service()));
         CaptureSnapshot(connection, user, dir_ / "captured.db", false, {});
         sqlite3* raw = nullptr;
-        sqlite3_open_v2((dir_ / "captured.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(PathToUtf8(dir_ / "captured.db").c_str(), &raw, SQLITE_OPEN_READONLY,
+                        nullptr);
         return TSqliteDatabase(raw);
     }
     static std::vector<std::string> Rows(sqlite3* db, const std::string& sql) {

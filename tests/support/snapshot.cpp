@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "connection_string.h"
+#include "path_text.h"
 #include "sqlite_handles.h"
 
 namespace fendrake::test {
@@ -100,8 +101,8 @@ std::string OpeningOf(TSection section) {
 
 void RunSqlOnFile(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(PathToUtf8(file).c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     TSqliteDatabase db(raw);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot open " + file.string());
     char* error = nullptr;
