@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <iostream>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -66,8 +67,8 @@ class TConsoleStream {
         const HANDLE handle = GetStdHandle(standardHandle);
         DWORD mode = 0;
         if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) return;
-        buffer_.emplace_back(handle);
-        saved_ = stream_.rdbuf(&buffer_.back());
+        buffer_.emplace(handle);
+        saved_ = stream_.rdbuf(&*buffer_);
     }
     ~TConsoleStream() {
         if (saved_ == nullptr) return;
@@ -79,7 +80,7 @@ class TConsoleStream {
 
   private:
     std::ostream& stream_;
-    std::vector<TConsoleBuffer> buffer_;
+    std::optional<TConsoleBuffer> buffer_;
     std::streambuf* saved_ = nullptr;
 };
 
