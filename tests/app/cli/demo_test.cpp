@@ -28,8 +28,15 @@ const DemoCase kDemoCases[] = {
     {"BeforeTheExtraSections", "demo_before_extras.sql", {}, "demo.sql"},
     {"Default", nullptr, {}, "demo_views_and_keys.sql"},
     {"AllSections", nullptr, {"--all-sections"}, "demo_views_and_keys_all_sections.sql"},
-    // Names created in double quotes, and names that need none, through every section.
-    {"QuotedNames", "quoted_names.sql", {"--all-sections"}, "quoted_names.sql"},
+    // Names created in double quotes, and names that need none, through every section the
+    // script had when the file was made: the system-named checks have a fixture of their own.
+    {"QuotedNames",
+     "quoted_names.sql",
+     {"--sections",
+      "tables,table-comments,column-comments,primary-keys,indexes,check-constraints,"
+      "unique-constraints,sequences,types,type-bodies,procedures,packages,package-bodies,"
+      "triggers,synonyms,privileges,views,foreign-keys"},
+     "quoted_names.sql"},
 };
 
 class Demo : public ::testing::TestWithParam<DemoCase> {};

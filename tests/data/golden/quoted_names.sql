@@ -149,11 +149,6 @@ ALTER TABLE Žó’ ADD CONSTRAINT Žó’_CK CHECK (Žó’”Ô† > 0);
  
  
  
--- CHECK CONSTRAINTS (GENERATED) ----------------------------------------
- 
- 
- 
- 
 -- UNIQUE CONSTRAINTS (NOT GENERATED) ------------------------------------
  
 ALTER TABLE "Orders" ADD CONSTRAINT "uq_Orders" UNIQUE ("O'HARA", PAY$#NO) NOT DEFERRABLE;
