@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -193,15 +192,6 @@ CliResult RunCommandLine(std::vector<std::string> args, const std::string& stdin
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
     SetAnsiCodePage(CodePage::Cp932);
     return {code, err.str()};
-}
-
-std::string WithoutRunTime(const std::string& script) {
-    return std::regex_replace(
-        script,
-        std::regex("\r\n-- Created by [^\r\n]*\\(with Fendrake.exe\\)\r\n-- at "
-                   "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"),
-        "\r\n-- Created by <user>(with Fendrake.exe)\r\n-- at <time>\r\n",
-        std::regex_constants::format_first_only);
 }
 
 }  // namespace fendrake::test

@@ -113,7 +113,4 @@ struct CliResult {
 };
 CliResult RunCommandLine(std::vector<std::string> args, const std::string& stdinText);
 
-// The script with the header lines that name the system user and the time replaced.
-std::string WithoutRunTime(const std::string& script);
-
 }  // namespace fendrake::test

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <regex>
 #include <stdexcept>
 
 #include "codepage.h"
@@ -52,6 +53,15 @@ void WriteFileBytes(const fs::path& path, const std::string& bytes) {
 
 std::string Golden(const std::string& name) {
     return ReadFileBytes(fs::path(FENDRAKE_TEST_DATA_DIR) / "golden" / name);
+}
+
+std::string WithoutRunTime(const std::string& script) {
+    return std::regex_replace(
+        script,
+        std::regex("\r\n-- Created by [^\r\n]*\\(with Fendrake.exe\\)\r\n-- at "
+                   "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"),
+        "\r\n-- Created by <user>(with Fendrake.exe)\r\n-- at <time>\r\n",
+        std::regex_constants::format_first_only);
 }
 
 std::string ScriptLines(std::initializer_list<std::string> utf8Lines) {

@@ -47,6 +47,10 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The expected script in tests/data/golden/<name>.
+// The script with the header lines that name the system user and the time replaced by the
+// placeholders the golden files hold.
+std::string WithoutRunTime(const std::string& script);
+
 std::string Golden(const std::string& name);
 
 // Lines joined and each ended by CR LF, converted from UTF-8 to the ANSI code page:

@@ -3,13 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "cli_options.h"
 #include "cli_ui.h"
 #include "codepage.h"
 #include "dictionary_session.h"
+#include "file_size_signal.h"
 #include "generation_run.h"
+#include "messages.h"
 #include "nls_lang.h"
 #include "password_input.h"
 #include "path_text.h"
@@ -146,6 +149,17 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
             << std::endl;
     }
     return kExitFailure;
+}
+
+int CliProgram(int argc, const char* const* argv) {
+    TCommonLibrary library;
+    try {
+        IgnoreFileSizeSignal();
+        return RunCli(argc, argv, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "fendrake-cli: " << e.what() << std::endl;
+        return 1;
+    }
 }
 
 }  // namespace fendrake

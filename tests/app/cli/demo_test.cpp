@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -60,13 +59,7 @@ TEST_P(Demo, ScriptMatchesTheExpectedFile) {
     std::istringstream in;
     std::ostringstream out, err;
     ASSERT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err), 0) << err.str();
-    std::string script = test::ReadFileBytes(output);
-    script =
-        std::regex_replace(script,
-                           std::regex("\r\n-- Created by [^\r\n]*\\(with Fendrake.exe\\)\r\n-- at "
-                                      "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"),
-                           "\r\n-- Created by <user>(with Fendrake.exe)\r\n-- at <time>\r\n",
-                           std::regex_constants::format_first_only);
+    const std::string script = test::WithoutRunTime(test::ReadFileBytes(output));
     EXPECT_EQ(script, test::Golden(c.golden));
 }
 

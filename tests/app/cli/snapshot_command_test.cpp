@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -41,15 +40,6 @@ TCliRun Cli(std::vector<std::string> args) {
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
     SetAnsiCodePage(CodePage::Cp932);
     return {code, err.str() + out.str()};
-}
-
-std::string WithoutRunTime(const std::string& script) {
-    return std::regex_replace(
-        script,
-        std::regex("\r\n-- Created by [^\r\n]*\\(with Fendrake.exe\\)\r\n-- at "
-                   "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n"),
-        "\r\n-- Created by <user>(with Fendrake.exe)\r\n-- at <time>\r\n",
-        std::regex_constants::format_first_only);
 }
 
 // A data source of its own for each snapshot: the driver manager keeps what it read of one.
@@ -106,7 +96,7 @@ TEST_P(SnapshotRoundTrip, CaptureThenGenerateEqualsGeneratingFromTheLiveSource) 
         args.insert(args.end(), c.sections.begin(), c.sections.end());
         const TCliRun run = Cli(args);
         EXPECT_EQ(run.code, 0) << run.err;
-        return WithoutRunTime(test::ReadFileBytes(dir / output));
+        return test::WithoutRunTime(test::ReadFileBytes(dir / output));
     };
     const TCliRun capture = Cli({"snapshot", "--service", live, "--user", c.user, "--output",
                                  (dir / "captured.db").string(), "--quiet"});

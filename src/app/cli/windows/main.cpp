@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "cli_main.h"
-#include "file_size_signal.h"
-#include "messages.h"
 #include "utf16_text.h"
 
 namespace {
@@ -97,12 +95,5 @@ int wmain(int argc, wchar_t** argv) {
 
     TConsoleStream out(std::cout, STD_OUTPUT_HANDLE);
     TConsoleStream err(std::cerr, STD_ERROR_HANDLE);
-    fendrake::TCommonLibrary library;
-    try {
-        fendrake::IgnoreFileSizeSignal();
-        return fendrake::RunCli(argc, pointers.data(), std::cin, std::cout, std::cerr);
-    } catch (const std::exception& e) {
-        std::cerr << "fendrake-cli: " << e.what() << std::endl;
-        return 1;
-    }
+    return fendrake::CliProgram(argc, pointers.data());
 }
